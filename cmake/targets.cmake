@@ -1,0 +1,58 @@
+# A folder is a target. Each names what it uses, and scripts/check-layers holds its includes to that.
+
+# Adds those of the folders that hold a CMakeLists.txt. A name may have wildcards.
+function(tesselund_add_folders)
+    foreach(pattern IN LISTS ARGN)
+        file(GLOB lists CONFIGURE_DEPENDS ${pattern}/CMakeLists.txt)
+        foreach(list IN LISTS lists)
+            cmake_path(GET list PARENT_PATH folder)
+            add_subdirectory(${folder})
+        endforeach()
+    endforeach()
+endfunction()
+
+# A target that only compiles the given headers, once, for other targets to reuse.
+function(tesselund_precompile name)
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/${name}.cpp CONTENT "")
+    add_library(${name} OBJECT ${PROJECT_BINARY_DIR}/${name}.cpp)
+    target_precompile_headers(${name} PRIVATE ${ARGN})
+endfunction()
+
+set(TESSELUND_STANDARD_HEADERS <algorithm> <array> <cmath> <deque> <filesystem> <functional> <map>
+    <memory> <optional> <set> <span> <stdexcept> <string> <unordered_map> <variant> <vector>)
+tesselund_precompile(standard_headers ${TESSELUND_STANDARD_HEADERS})
+
+# tesselund_library(NAME [SOURCES pattern...] [USES target...]); the sources default to *.cpp.
+function(tesselund_library name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;USES")
+    if(NOT arg_SOURCES)
+        set(arg_SOURCES *.cpp)
+    endif()
+    file(GLOB sources CONFIGURE_DEPENDS ${arg_SOURCES})
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC ${arg_USES})
+    target_precompile_headers(${name} REUSE_FROM standard_headers)
+endfunction()
+
+# tesselund_module([SOURCES pattern...] [USES folder...]) makes the target mod_FOLDER of the game
+# module in this folder. Its headers are included as "mods/FOLDER/...".
+function(tesselund_module)
+    cmake_parse_arguments(PARSE_ARGV 0 arg "" "" "SOURCES;USES")
+    cmake_path(GET CMAKE_CURRENT_SOURCE_DIR FILENAME folder)
+    list(TRANSFORM arg_USES PREPEND mod_)
+    tesselund_library(mod_${folder} SOURCES ${arg_SOURCES} USES builtin_game ${arg_USES})
+    target_include_directories(mod_${folder} PUBLIC ${PROJECT_SOURCE_DIR}/games5/default)
+    set_property(GLOBAL APPEND PROPERTY TESSELUND_MODULES mod_${folder})
+endfunction()
+
+# tesselund_test(NAME [USES target...]) makes the program NAME_test of this folder's sources.
+function(tesselund_test name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES")
+    file(GLOB sources CONFIGURE_DEPENDS *.cpp)
+    add_executable(${name}_test ${sources})
+    target_link_libraries(${name}_test PRIVATE ${arg_USES} GTest::gmock_main)
+    target_precompile_headers(${name}_test REUSE_FROM test_headers)
+    set_target_properties(${name}_test PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+    add_test(NAME ${name} COMMAND ${name}_test --gtest_brief=1)
+    set_tests_properties(${name} PROPERTIES TIMEOUT 900)
+endfunction()

@@ -1,0 +1,22 @@
+// The environment of a background worker, which takes and gives only serialised values.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/environment.h"
+
+namespace tesselund {
+
+struct WorkerEnvironment : Environment {
+    using Environment::Environment;
+    using Job = std::function<Value(const Value& parameter)>;
+
+    // What the host calls for each job. A job that fails is logged and gives nothing.
+    std::function<std::string(const Job&, std::string_view serialized_parameter)> job_processor;
+};
+
+void load_worker(WorkerEnvironment& worker);
+
+}  // namespace tesselund
