@@ -1,0 +1,16 @@
+// Protection as it holds for a player, whom a privilege may let through.
+#pragma once
+
+#include <string_view>
+
+#include "platform/core.h"
+
+namespace tesselund::builtin {
+
+inline constexpr std::string_view PROTECTION_BYPASS = "protection_bypass";
+
+// Whether the place is protected against the name, and its holder may not bypass that. Like
+// `core.is_protected`, asking may punish the player.
+bool is_barred(Core& core, Position pos, std::string_view name);
+
+}  // namespace tesselund::builtin
