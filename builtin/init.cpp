@@ -1,6 +1,7 @@
 #include "builtin/init.h"
 
 #include "builtin/game/init.h"
+#include "builtin/mainmenu/init.h"
 #include "platform/worker.h"
 
 namespace tesselund::builtin {
@@ -20,6 +21,8 @@ void start(Environment& environment, std::string_view mode) {
 
     if (mode == "game") {
         load_game(as<Core>(environment, mode));
+    } else if (mode == "mainmenu") {
+        mainmenu::load(as<MenuEnvironment>(environment, mode));
     } else if (mode == "async") {
         load_worker(as<WorkerEnvironment>(environment, mode));
     } else {
