@@ -1,0 +1,22 @@
+#include "mods/doors/catalogue.h"
+#include "mods/doors/door.h"
+#include "mods/doors/leaf.h"
+
+namespace tesselund::doors {
+namespace {
+
+void load(Core& core) {
+    core.modules.emplace<Leaves>();
+    load_hidden_node(core);
+    load_doors(core);
+    load_trapdoors(core);
+    load_fencegates(core);
+}
+
+}  // namespace
+
+Module module() {
+    return {.name = "doors", .depends = {"default"}, .load = load};
+}
+
+}  // namespace tesselund::doors
