@@ -1,0 +1,44 @@
+#include "builtin/game/privileges.h"
+#include "mods/protector/parts.h"
+
+namespace tesselund::protector {
+namespace {
+
+constexpr double DEFAULT_RADIUS = 5;
+
+void load(Core& core) {
+    auto& protector = core.modules.emplace<Protector>(core);
+    builtin::register_privilege(core, DELPROTECT, "Ignore player protection");
+
+    load_protection_test(protector);
+    load_nodes(protector);
+    load_member_form(protector);
+    load_display(protector);
+    load_doors_chest(protector);
+    load_pvp(protector);
+    load_admin(protector);
+
+    core.print(protector.translate("[MOD] Protector Ortavo loaded"));
+}
+
+}  // namespace
+
+Protector::Protector(Core& core)
+    : core(core),
+      nodes(core.items.node_set({PROTECTION_BLOCK, PROTECTION_LOGO})),
+      radius(core.settings.get_number("protector_radius").value_or(DEFAULT_RADIUS)),
+      drop(core.settings.is_on("protector_drop")),
+      flip(core.settings.is_on("protector_flip")),
+      hurt(core.settings.get_number("protector_hurt").value_or(0)),
+      pvp(core.settings.is_on("protector_pvp")),
+      spawn(core.settings.get_number("protector_pvp_spawn").value_or(0)),
+      glossel(choose_translator(core.modules)) {}
+
+Module module() {
+    return {.name = "protector",
+            .depends = {"default"},
+            .optional_depends = {"doors", "glossel"},
+            .load = load};
+}
+
+}  // namespace tesselund::protector
