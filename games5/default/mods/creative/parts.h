@@ -1,0 +1,14 @@
+// What the module's files offer each other.
+#pragma once
+
+#include "mods/creative/creative.h"
+
+namespace tesselund::creative {
+
+inline constexpr std::string_view TRASH = "creative_trash";
+
+void load_inventories(Creative& creative);
+void load_pages(Creative& creative);
+void load_building(Core& core);
+
+}  // namespace tesselund::creative
