@@ -1,4 +1,5 @@
 // The base module: the world's nodes, tools and recipes, and what other modules build with.
+// Trees are in trees.h, and what the map generators are given in mapgen.h.
 #pragma once
 
 #include <cstdint>
@@ -73,6 +74,8 @@ Form player_main_list(double y);
 
 // Appends the stacks of the node's list, in slot order and without the gaps.
 void get_inventory_drops(Core& core, Cell cell, std::string_view listname, ItemList& drops);
+// What a blast does to a container: removes the node, and gives what its lists held and its item.
+ItemList burst_container(Core& core, Cell cell, const Texts& listnames, std::string_view item);
 
 // A node with 16 slots, open to all, that takes only the items of one group.
 struct Shelf {
@@ -92,6 +95,8 @@ struct FenceDefinition {
     std::string material;
     // What it leaves unset is filled in as for any fence.
     NodeDefinition node;
+    // Stands in for the node's field, whose own default is the opposite.
+    bool is_ground_content = false;
 };
 void register_fence(Core& core, std::string_view name, FenceDefinition fence);
 
