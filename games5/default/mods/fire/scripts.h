@@ -1,0 +1,12 @@
+// The module's load functions.
+#pragma once
+
+#include "platform/core.h"
+
+namespace tesselund::fire {
+
+void load_flames(Core& core);
+void load_flint_and_steel(Core& core);
+void load_spreading(Core& core);
+
+}  // namespace tesselund::fire
