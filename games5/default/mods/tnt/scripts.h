@@ -1,0 +1,23 @@
+// The module's load functions, and the node names that its files share.
+#pragma once
+
+#include "platform/core.h"
+
+namespace tesselund::tnt {
+
+inline constexpr char TNT[] = "tnt:tnt";
+inline constexpr char TNT_BURNING[] = "tnt:tnt_burning";
+inline constexpr char GUNPOWDER[] = "tnt:gunpowder";
+inline constexpr char GUNPOWDER_BURNING[] = "tnt:gunpowder_burning";
+inline constexpr char BLAST_MARKER[] = "tnt:boom";
+inline constexpr char FLAME[] = "fire:basic_flame";
+
+inline bool wields_torch(ObjectRef puncher) {
+    return puncher.get_wielded_item().name() == "default:torch";
+}
+
+void load_blast_marker(Core& core);
+void load_gunpowder(Core& core);
+void load_explosives(Core& core);
+
+}  // namespace tesselund::tnt
