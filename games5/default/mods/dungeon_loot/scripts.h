@@ -1,0 +1,11 @@
+// The module's load functions.
+#pragma once
+
+#include "platform/core.h"
+
+namespace tesselund::dungeon_loot {
+
+void load_config(Core& core);
+void load_chests(Core& core);
+
+}  // namespace tesselund::dungeon_loot
