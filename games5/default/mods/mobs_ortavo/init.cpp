@@ -1,11 +1,15 @@
+#include "mods/mobs_ortavo/crafts.h"
 #include "mods/mobs_ortavo/mobs_ortavo.h"
+#include "mods/mobs_ortavo/spawner.h"
 
 namespace tesselund::mobs_ortavo {
 
 namespace {
 
 void load(Core& core) {
-    mobs::install_framework(core, mobs::NEWER_RULES);
+    mobs::Mobs& framework = mobs::install_framework(core, mobs::NEWER_RULES);
+    mobs::load_crafts(framework);
+    mobs::load_spawner(framework);
     core.print("[MOD] Mobs Ortavo loaded");
 }
 

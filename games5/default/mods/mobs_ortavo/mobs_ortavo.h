@@ -9,6 +9,7 @@
 #include "mods/mobs_ortavo/framework.h"
 #include "mods/mobs_ortavo/movement.h"
 #include "mods/mobs_ortavo/nametag.h"
+#include "mods/mobs_ortavo/pack.h"
 #include "mods/mobs_ortavo/projectiles.h"
 #include "mods/mobs_ortavo/surroundings.h"
 #include "platform/modules.h"
