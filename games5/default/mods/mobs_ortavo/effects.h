@@ -13,8 +13,9 @@ inline constexpr std::string_view SMOKE = "tnt_smoke.png";
 void effect(Core& core, Position pos, int amount, std::string_view texture, double max_size = 1,
             double radius = 2);
 
-// At the creature, as far as its sounds carry. "" plays nothing.
+// "" plays nothing. A creature is heard as far as the `distance` of its sounds.
 void play_sound(const MobEntity& mob, std::string_view name);
+void play_blast_sound(Core& core, Position pos, std::string_view name);
 
 // An animation that the kind lacks leaves the present one playing.
 void set_animation(MobEntity& mob, AnimationName name);

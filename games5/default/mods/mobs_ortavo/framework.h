@@ -147,7 +147,7 @@ public:
     const std::vector<ObjectRef>& objects_near(Position centre, double radius);
 
 private:
-    void add_spawning_rule(SpawnDefinition definition);
+    void add_spawning_rule(SpawnDefinition rule);
 
     Translator translator_;
     Invisibility nobody_invisible_;
@@ -155,6 +155,11 @@ private:
     std::deque<ArrowDefinition> arrows_;
     std::vector<ObjectRef> nearby_;
 };
+
+// True in that many of 100 draws.
+inline bool roll_percent(Core& core, int chance) {
+    return core.random.between(1, 100) <= chance;
+}
 
 // Makes the table and registers the naming form's handler. The module "default" must be loaded.
 Mobs& install_framework(Core& core, const FrameworkRules& rules);

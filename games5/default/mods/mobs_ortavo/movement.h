@@ -2,16 +2,22 @@
 // yaw plus its `rotate`.
 #pragma once
 
+#include <numbers>
+
 #include "mods/mobs_ortavo/creature.h"
 
 namespace tesselund::mobs {
+
+constexpr double radians(double degrees) {
+    return degrees / 180 * std::numbers::pi;
+}
 
 // The horizontal speed. Setting it keeps the vertical one.
 void set_velocity(MobEntity& mob, double speed);
 double get_velocity(const MobEntity& mob);
 void set_vertical_velocity(MobEntity& mob, double speed);
 // Sets the speed and the animation together.
-void move(MobEntity& mob, double speed, AnimationName animation);
+void set_gait(MobEntity& mob, double speed, AnimationName animation);
 // Stops it, in the state "stand".
 void stand_still(MobEntity& mob);
 

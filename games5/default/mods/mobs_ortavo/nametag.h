@@ -12,7 +12,7 @@ void update_tag(MobEntity& mob);
 // Gives it a name that lasts, even while its health is showing.
 void set_name(MobEntity& mob, std::string name);
 
-// Shows the health in place of the name, until `count_down_tag` has been called twice.
+// Puts the health in place of the name, until `count_down_tag` has been called twice.
 void show_health(MobEntity& mob);
 void count_down_tag(MobEntity& mob);
 

@@ -13,6 +13,8 @@ bool within_limits(Position pos, double radius);
 NodeRecord node_ok(const Mobs& mobs, Position pos, std::optional<NodeRecord> fallback = {});
 // The first player within that distance, or an empty handle.
 ObjectRef player_near(const Core& core, Position pos, double radius);
+// As of its last environment check.
+bool is_daytime(const MobEntity& mob);
 
 // Both may remove the creature.
 void falling(MobEntity& mob, Position pos);

@@ -1,0 +1,11 @@
+// A kind of creature as plain data, for an operator to look at.
+#pragma once
+
+#include "mods/mobs_ortavo/creature.h"
+
+namespace tesselund::mobs {
+
+// The fields that every creature of the kind starts with. Those not given are left out.
+Value describe_kind(const MobKind& kind);
+
+}  // namespace tesselund::mobs
