@@ -21,17 +21,25 @@ endfunction()
 set(TESSELUND_STANDARD_HEADERS <algorithm> <array> <cmath> <deque> <filesystem> <functional> <map>
     <memory> <optional> <set> <span> <stdexcept> <string> <unordered_map> <variant> <vector>)
 tesselund_precompile(standard_headers ${TESSELUND_STANDARD_HEADERS})
+tesselund_precompile(optimised_headers ${TESSELUND_STANDARD_HEADERS})
+target_compile_options(optimised_headers PRIVATE -O2)
 
-# tesselund_library(NAME [SOURCES pattern...] [USES target...]); the sources default to *.cpp.
+# tesselund_library(NAME [OPTIMISED] [SOURCES pattern...] [USES target...])
+# The sources default to *.cpp. OPTIMISED is for code in whose loops even the tests spend their time.
 function(tesselund_library name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;USES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "OPTIMISED" "" "SOURCES;USES")
     if(NOT arg_SOURCES)
         set(arg_SOURCES *.cpp)
     endif()
     file(GLOB sources CONFIGURE_DEPENDS ${arg_SOURCES})
     add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC ${arg_USES})
-    target_precompile_headers(${name} REUSE_FROM standard_headers)
+    if(arg_OPTIMISED)
+        target_compile_options(${name} PRIVATE -O2)
+        target_precompile_headers(${name} REUSE_FROM optimised_headers)
+    else()
+        target_precompile_headers(${name} REUSE_FROM standard_headers)
+    endif()
 endfunction()
 
 # tesselund_module([SOURCES pattern...] [USES folder...]) makes the target mod_FOLDER of the game

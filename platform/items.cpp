@@ -152,8 +152,8 @@ ItemStack Items::stack(std::string_view itemstring) {
     return read_stack(itemstring).value_or(ItemStack());
 }
 
-ItemStack Items::stack(std::string_view name, int count) {
-    return {intern(name), count};
+ItemStack Items::stack(std::string_view name, int count, int wear, std::string metadata) {
+    return {intern(name), count, wear, std::move(metadata)};
 }
 
 std::optional<ItemStack> Items::read_stack(std::string_view itemstring) {

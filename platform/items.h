@@ -51,7 +51,7 @@ public:
 
     // From an item string, "NAME [COUNT [WEAR [METADATA]]]"; a malformed one gives an empty stack.
     ItemStack stack(std::string_view itemstring);
-    ItemStack stack(std::string_view name, int count);
+    ItemStack stack(std::string_view name, int count, int wear = 0, std::string metadata = {});
     // Nothing for a malformed item string.
     std::optional<ItemStack> read_stack(std::string_view itemstring);
     // The hand's for an empty stack, and `noneitemdef_default` for an unknown item.

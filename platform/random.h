@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <iterator>
+#include <string_view>
 
 namespace tesselund {
 
@@ -11,6 +12,12 @@ constexpr std::uint64_t scramble(std::uint64_t bits) {
     bits = (bits ^ (bits >> 30)) * 0xbf58476d1ce4e5b9;
     bits = (bits ^ (bits >> 27)) * 0x94d049bb133111eb;
     return bits ^ (bits >> 31);
+}
+
+constexpr std::uint64_t hash_text(std::string_view text) {
+    std::uint64_t hash = text.size();
+    for (const char c : text) hash = scramble(hash + std::uint8_t(c));
+    return hash;
 }
 
 // C++ fixes no order for a call's arguments or an operator's operands: draw in separate statements,

@@ -22,11 +22,13 @@
 #include <vector>
 
 #include "host/events.h"
+#include "host/players/inventory_slot.h"
 #include "platform/core.h"
 
 namespace tesselund::host {
 class Engine;
-}
+class PlayerInput;
+}  // namespace tesselund::host
 
 namespace tesselund::testing {
 
@@ -34,12 +36,7 @@ class Game;
 
 inline constexpr Cell UP = {0, 1, 0}, DOWN = {0, -1, 0};
 
-// A slot of an inventory, counted from 0.
-struct Slot {
-    InventoryLocation where;
-    std::string list;
-    int index = 0;
-};
+using Slot = host::InventorySlot;
 
 // One player's hands. What the host itself refuses, such as a dig with no fit tool, raises an
 // error.
@@ -93,6 +90,8 @@ public:
     std::optional<host::FormEvent> form() const;
 
 private:
+    host::PlayerInput input() const;
+
     Game* game_;
     std::string name_;
 };

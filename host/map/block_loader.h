@@ -1,0 +1,57 @@
+// Brings blocks into memory, from the database or the generator, and takes them out again.
+#pragma once
+
+#include <deque>
+#include <set>
+
+#include "host/map/light.h"
+#include "host/map/map.h"
+#include "host/mapgen/generator.h"
+#include "host/storage/database.h"
+#include "host/timekeeper.h"
+
+namespace tesselund::host {
+
+class BlockLoader {
+public:
+    BlockLoader(Core& core, Database& database, Map& map, Light& light, const Timekeeper& time)
+        : core_(core), database_(database), map_(map), light_(light), time_(time) {}
+
+    void use(const Generator& generator) { generator_ = &generator; }
+
+    // A damaged block is reported once, stays unloaded and is never written over.
+    EmergeAction load(Cell block);
+    // Runs the generation hooks and load-time rules of what `load` brought in. They wait for this
+    // call so that they find the blocks around theirs loaded too.
+    void introduce_new_blocks();
+    void load_all(Area blocks);
+
+    void delete_block(Cell block);
+    // Unloads the saved blocks that nobody has needed for a while.
+    void unload_idle_blocks();
+
+    // Within a save's transaction, and after it has succeeded.
+    void write();
+    void mark_saved();
+
+private:
+    bool is_stored(Cell block);
+    bool load_stored(Cell block);
+    void generate(Cell block);
+    void add(std::unique_ptr<Block> block);
+    void run_load_time_rules(Cell block);
+
+    Core& core_;
+    Database& database_;
+    Map& map_;
+    Light& light_;
+    const Timekeeper& time_;
+    const Generator* generator_ = nullptr;
+    // The rows of deleted blocks stay in the database until the next save.
+    std::set<Cell> damaged_, deleted_;
+    std::vector<Cell> newly_loaded_;
+    std::vector<GeneratedChunk> newly_generated_;
+    std::vector<NodeSet> rule_nodes_;
+};
+
+}  // namespace tesselund::host

@@ -1,0 +1,48 @@
+// Runs the periodic rules and the node timers of the active blocks.
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "host/map/map.h"
+#include "host/objects/object_store.h"
+#include "platform/core.h"
+
+namespace tesselund::host {
+
+class PeriodicRules {
+public:
+    PeriodicRules(Core& core, const Map& map, const ObjectStore& objects)
+        : core_(core), map_(map), objects_(objects) {}
+
+    // Beside those that the game registers.
+    void add_own(AbmDefinition rule);
+    void step(const std::vector<Cell>& active_blocks, Microseconds elapsed);
+    // Makes up for the runs that the block missed.
+    void catch_up(Cell block, Microseconds inactive_for);
+
+private:
+    struct Rule {
+        const AbmDefinition* definition;
+        NodeSet nodes, neighbours;
+        Microseconds period;
+        Interval interval;
+    };
+
+    void add(const AbmDefinition& definition);
+    void take_in_new_rules();
+    void run(const Rule& rule, Cell block, double chance);
+    void choose_cells(const Block& block, NodeSet nodes, double chance);
+
+    Core& core_;
+    const Map& map_;
+    const ObjectStore& objects_;
+    std::deque<AbmDefinition> own_;
+    std::vector<Rule> rules_;
+    std::vector<Cell> chosen_;
+};
+
+void run_node_timers(Core& core, const Map& map, const std::vector<Cell>& active_blocks,
+                     Microseconds now);
+
+}  // namespace tesselund::host

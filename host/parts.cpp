@@ -1,0 +1,59 @@
+#include "host/parts.h"
+
+#include "host/storage/world_database.h"
+
+namespace tesselund::host {
+namespace {
+
+// The database is checked before anything is written beside it.
+WorldConfig open_world(Database& database, const Settings& settings,
+                       const EngineOptions& options) try {
+    std::optional<WorldConfig> config = read_world_config(options.world_path);
+    prepare_world_database(database);
+    if (config) return *config;
+    config = new_world_config(settings, options.seed);
+    write_world_config(options.world_path, *config);
+    return *config;
+} catch (const Error& error) {
+    throw Error(
+        concat("The world ", options.world_path.string(), " could not be opened: ", error.what()));
+}
+
+}  // namespace
+
+Parts::Parts(Journal& its_journal, SettingsFile& its_settings, EngineOptions its_options)
+    : journal(its_journal),
+      settings(its_settings),
+      options(std::move(its_options)),
+      config(open_world(database, settings, options)) {
+    journal.log_to_file(options.world_path / "log.txt");
+}
+
+Parts::~Parts() {
+    journal.log_to_file("");
+}
+
+void Parts::load_area(Area area) {
+    const Area blocks = blocks_of(area);
+    if (blocks.volume() > MAX_BLOCKS_AT_ONCE) {
+        throw Error(concat("The area is too large: it touches more than ", MAX_BLOCKS_AT_ONCE,
+                           " map blocks"));
+    }
+    loader.load_all(blocks);
+    loader.introduce_new_blocks();
+}
+
+void Parts::settle() {
+    players.remove_kicked();
+    loader.introduce_new_blocks();
+    active_blocks.update();
+    inventories.update_craft_results();
+    objects.destroy_removed();
+}
+
+Position Parts::spawn_point() {
+    if (!spawn_point_) spawn_point_ = generator->find_spawn();
+    return *spawn_point_;
+}
+
+}  // namespace tesselund::host

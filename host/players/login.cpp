@@ -1,0 +1,51 @@
+#include "host/players/login.h"
+
+#include <algorithm>
+
+#include "host/callback.h"
+#include "host/services/passwords.h"
+
+namespace tesselund::host {
+namespace {
+
+constexpr std::size_t MAX_NAME_LENGTH = 20;
+
+bool is_valid_name(std::string_view name) {
+    return !name.empty() && name.size() <= MAX_NAME_LENGTH &&
+           std::ranges::all_of(name, [](char c) { return is_word_character(c) || c == '-'; });
+}
+
+void ask_prejoin_hooks(Core& core, std::string_view name) {
+    for (const auto& hook : core.hooks.on_prejoinplayer) {
+        // A hook that fails has not said yes.
+        std::optional<std::string> refusal = "The server could not check this player";
+        run_callback(core, hook.mod_origin, "a pre-join hook",
+                     [&] { refusal = hook.call(name, address_of(name)); });
+        if (refusal) throw Error(*refusal);
+    }
+}
+
+}  // namespace
+
+std::string address_of(std::string_view name) {
+    const std::uint64_t hash = hash_text(name);
+    return concat("10.", hash >> 16 & 255, ".", hash >> 8 & 255, ".", hash & 255);
+}
+
+void admit(Core& core, std::string_view name, std::string_view password) {
+    if (!is_valid_name(name)) throw Error("A name is 1 to 20 of the characters A-Z a-z 0-9 _ -");
+    if (core.players.get_player_by_name(name)) throw Error(concat(name, " has already joined"));
+    if (!core.server.get_ban_description(address_of(name)).empty())
+        throw Error(concat(name, " is banned from this server"));
+    ask_prejoin_hooks(core, name);
+
+    const AuthHandler& accounts = core.auth.get_auth_handler();
+    const std::optional<AuthRecord> account = accounts.get_auth(name);
+    if (!account) return accounts.create_auth(name, hash_password(password));
+    if (!password_matches(account->password, password)) {
+        core.log.action(name, " gave a wrong password");
+        throw Error(concat("Wrong password for ", name));
+    }
+}
+
+}  // namespace tesselund::host

@@ -1,0 +1,29 @@
+// The statistics counters.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "host/storage/database.h"
+#include "platform/server.h"
+
+namespace tesselund::host {
+
+class Counters : public Statistics {
+public:
+    explicit Counters(Database& database) : database_(database) {}
+
+    double get(std::string_view counter) override;
+    void add(std::string_view key, std::string_view player, double amount = 1) override;
+
+    // Within a save's transaction, and after it has succeeded.
+    void write();
+    void mark_saved() { unsaved_.clear(); }
+
+private:
+    Database& database_;
+    // What was counted since the last save.
+    std::map<std::string, double, std::less<>> unsaved_;
+};
+
+}  // namespace tesselund::host
