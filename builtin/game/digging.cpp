@@ -95,10 +95,7 @@ void dig(Core& core, Cell cell, NodeRecord node, ObjectRef digger) {
 void give_drops(Core& core, Cell cell, const ItemList& drops, ObjectRef digger) {
     const InventoryRef inventory = digger.get_inventory();
     if (!inventory.exists()) return;
-    for (const ItemStack& drop : drops) {
-        const ItemStack left = inventory.add_item("main", drop);
-        if (!left.is_empty()) scatter_item(core, cell, left);
-    }
+    for (const ItemStack& drop : drops) scatter_item(core, cell, inventory.add_item("main", drop));
 }
 
 void run_punchnode_hooks(Core& core, Cell cell, NodeRecord node, ObjectRef puncher,

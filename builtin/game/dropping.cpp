@@ -36,9 +36,13 @@ NewStack item_drop(Core& core, ItemStack stack, ObjectRef dropper, Position pos)
     return core.actions.item_drop(std::move(stack), dropper, pos);
 }
 
-void scatter_item(Core& core, Cell cell, const ItemStack& stack) {
+void scatter_item(Core& core, Cell cell, ItemStack stack) {
     const auto offset = [&] { return core.random.uniform(-SCATTER, SCATTER); };
-    add_item(core, cell + Vector{offset(), offset(), offset()}, stack);
+    // A dropped item carries no more than one full stack.
+    while (!stack.is_empty()) {
+        const Position pos = cell + Vector{offset(), offset(), offset()};
+        add_item(core, pos, stack.take_item(stack.stack_max()));
+    }
 }
 
 void load_dropping(Core& core) {

@@ -9,7 +9,7 @@ namespace tesselund::builtin {
 NewStack item_drop(Core& core, ItemStack stack, ObjectRef dropper, Position pos);
 
 // Drops the stack up to a quarter of a node from the cell's centre along each axis.
-void scatter_item(Core& core, Cell cell, const ItemStack& stack);
+void scatter_item(Core& core, Cell cell, ItemStack stack);
 
 void load_dropping(Core& core);
 
