@@ -22,17 +22,13 @@ bool group_exists(const Items& items, std::string_view name) {
     });
 }
 
-void report(Core& core, const CraftRecipe& recipe, std::string_view fault) {
-    core.log.error(fault, " in recipe for ", strip_name(recipe.output));
-    core.print(recipe.from);
-}
-
 void check_item(Core& core, const CraftRecipe& recipe, std::string_view itemstring) {
     std::string name = strip_name(itemstring);
     const Items::Aliases& aliases = core.items.registered_aliases();
     if (const auto alias = aliases.find(name); alias != aliases.end()) name = alias->second;
     if (!core.items.registered_items().contains(name) && !group_exists(core.items, name)) {
-        report(core, recipe, "missing item " + name);
+        core.log.error("missing item ", name, " in recipe for ", strip_name(recipe.output));
+        core.print(recipe.from);
     }
 }
 
@@ -40,7 +36,6 @@ void check_recipes(Core& core) {
     for (const CraftRecipe& recipe : core.crafts.registered_crafts()) {
         if (recipe.output.empty()) continue;
         check_item(core, recipe, recipe.output);
-        if (recipe.recipe.empty()) report(core, recipe, "nil");
         for (const Texts& row : recipe.recipe) {
             for (const std::string& ingredient : row) check_item(core, recipe, ingredient);
         }
