@@ -107,7 +107,8 @@ void FallingNode::land(Cell cell, std::optional<int> level) {
     object.remove();
     if (node_ && node_->is_registered()) {
         core.world.set_node(cell, *node_);
-        if (level) core.world.set_node_level(cell, *level);
+        if (level && level != core.world.get_node_level(cell))
+            core.world.set_node_level(cell, *level);
     }
     nodeupdate(core, cell);
 }

@@ -1,0 +1,90 @@
+#include "builtin/game/auth.h"
+#include "tests/builtin/game/command_game.h"
+
+namespace tesselund::testing {
+namespace {
+
+using namespace builtin;
+
+using AccountCommands = CommandGame;
+
+const std::string INSUFFICIENT = "Your privileges are insufficient.";
+
+TEST_F(AccountCommands, GrantAndRevokeChangePrivilegesAndTellTheTarget) {
+    expect_replies(ann, {
+                            {"/grant bob", "Invalid parameters (see /help grant)"},
+                            {"/revoke cat fly", "Player cat does not exist."},
+                            {"/grant bob zoom,swim", "Unknown privilege: swim\n"},
+                            {"/grant bob fly, fast", "Privileges of bob: fast fly interact shout"},
+                            {"/revoke bob shout,swim", "Privileges of bob: fast fly interact"},
+                            {"/privs cat", "Privileges of cat: "},
+                        });
+    EXPECT_THAT(bob.chat(), ElementsAre("ann granted you privileges: fast fly",
+                                        "ann revoked privileges from you: shout swim"));
+    EXPECT_THAT(log(LogLevel::action),
+                ElementsAre("ann granted (fast, fly) privileges to bob",
+                            "ann revoked (shout, swim) privileges from bob"));
+
+    ann.say("/grant bob all");
+    EXPECT_THAT(core().auth.get_player_privs("bob"), SizeIs(18));
+    expect_replies(bob, {{"/revoke bob all", "Privileges of bob: "}});
+}
+
+TEST_F(AccountCommands, BasicPrivsReachOnlyTheBasicPrivileges) {
+    expect_replies(bob, {{"/grant bob shout", INSUFFICIENT}, {"/revoke ann shout", INSUFFICIENT}});
+    bob.grant({"basic_privs"});
+    expect_replies(bob, {
+                            {"/grant bob shout,fly", INSUFFICIENT},
+                            {"/grant bob all", INSUFFICIENT},
+                            {"/revoke bob all", INSUFFICIENT},
+                            {"/revoke bob shout", "Privileges of bob: basic_privs interact"},
+                        });
+    core().settings.set("basic_privs", "fly");
+    expect_replies(bob, {{"/grant bob fly", "Privileges of bob: basic_privs fly interact"}});
+}
+
+TEST_F(AccountCommands, PasswordsAreSetAndClearedButNeverShown) {
+    expect_replies(ann, {
+                            {"/setpassword", "Name field required"},
+                            {"/clearpassword", "Name field required"},
+                            {"/setpassword bob  open sesame ", "Password of player \"bob\" set"},
+                        });
+    EXPECT_THAT(bob.chat(), ElementsAre("Your password was set by ann"));
+    EXPECT_THAT(log(LogLevel::action), ElementsAre("ann sets password of bob."));
+    EXPECT_THAT(log(LogLevel::info), Not(Contains(HasSubstr("sesame"))));
+    bob.leave();
+    EXPECT_THROW(join("bob"), Error);
+    join("bob", "open sesame ");
+
+    for (const char* line : {"/setpassword bob  ", "/clearpassword bob"}) {
+        set_player_password(core(), "bob", "hash");
+        expect_replies(ann, {{line, "Password of player \"bob\" cleared"}});
+        EXPECT_EQ(core().auth.get_auth_handler().get_auth("bob")->password, "");
+    }
+}
+
+TEST_F(AccountCommands, FailWhenTheHandlerDoesNotDoIt) {
+    expect_replies(ann, {{"/auth_reload", "Done."}});
+    register_authentication_handler(core(),
+                                    {.get_auth = core().auth.builtin_auth_handler.get_auth});
+    for (const char* line : {"/grant bob fly", "/revoke bob shout", "/setpassword bob x",
+                             "/clearpassword bob", "/auth_reload"}) {
+        expect_replies(ann, {{line, "Failed."}});
+    }
+    EXPECT_THAT(bob.chat(), IsEmpty());
+    EXPECT_THAT(log(LogLevel::action), IsEmpty());
+}
+
+TEST_F(AccountCommands, LastLoginIsToldInUtc) {
+    const auto get_auth = [](std::string_view name) {
+        return AuthRecord{.last_login = name == "ann" ? std::optional(951'793'509) : std::nullopt};
+    };
+    register_authentication_handler(core(), {.get_auth = get_auth});
+    expect_replies(ann, {
+                            {"/last-login", "Last login time was 2000-02-29T03:05:09Z"},
+                            {"/last-login bob", "Last login time is unknown"},
+                        });
+}
+
+}  // namespace
+}  // namespace tesselund::testing

@@ -1,0 +1,154 @@
+#include "tests/builtin/game/command_game.h"
+
+namespace tesselund::testing {
+namespace {
+
+using ::testing::EndsWith;
+using WorldCommands = CommandGame;
+
+TEST_F(WorldCommands, SetReadsWritesAndCreatesSettings) {
+    expect_replies(ann, {
+                            {"/set", "Invalid parameters (see /help set)."},
+                            {"/set greeting", "greeting = <not set>"},
+                            {"/set greeting hi",
+                             "Failed. Use '/set -n <name> <value>' to create a new setting."},
+                            {"/set -n greeting hi", "greeting = hi"},
+                            {"/set greeting good  day ", "greeting = good  day "},
+                            {"/set greeting", "greeting = good  day "},
+                            {"/admin", "The administrator of this server is ann."},
+                            {"/mods", "test"},
+                        });
+}
+
+TEST_F(WorldCommands, TimeIsSetByTheClockOrInTicks) {
+    const std::string changed = "Time of day changed.";
+    expect_replies(ann, {
+                            {"/time -6000", changed},
+                            {"/time", "Current time is 18:00"},
+                            {"/time 6:05", changed},
+                            {"/time 24:00", "Invalid hour (must be between 0 and 23 inclusive)."},
+                            {"/time 1:60", "Invalid minute (must be between 0 and 59 inclusive)."},
+                        });
+    for (const char* line :
+         {"/time 1:2:3", "/time noon", "/time inf", "/time nan", "/time 1e999"}) {
+        expect_replies(ann, {{line, "Invalid time."}});
+    }
+    expect_replies(
+        bob, {
+                 {"/time 0",
+                  "You don't have permission to run this command (missing privilege: settime)."},
+                 {"/time", "Current time is 6:05"},
+                 {"/days", "Current day is 1"},
+             });
+    EXPECT_THAT(log(LogLevel::action),
+                ElementsAre("ann sets time to -6000", "ann sets time to 6:05"));
+}
+
+TEST_F(WorldCommands, EveryMinuteReadsBackAsItWasSet) {
+    for (int minute = 10; minute < 60; ++minute) {
+        ann.say(concat("/time 13:", minute));
+        expect_replies(ann, {{"/time", concat("Current time is 13:", minute)}});
+    }
+}
+
+TEST_F(WorldCommands, EntitiesAreSpawnedAndCleared) {
+    expect_replies(
+        ann, {
+                 {"/spawnentity", "EntityName required"},
+                 {"/spawnentity __builtin:item here", "Invalid parameters ('__builtin:item here')"},
+                 {"/spawnentity test:ghost", "Failed to spawn entity."},
+                 {"/spawnentity __builtin:item 4,5,6", "\"__builtin:item\" spawned."},
+                 {"/clearobjects Full", "Invalid usage, see /help clearobjects."},
+             });
+    ASSERT_THAT(entities(), SizeIs(1));
+    EXPECT_EQ(entities()[0].get_pos(), (Position{4, 6, 6}));
+
+    ann.say("/clearobjects");
+    EXPECT_THAT(entities(), IsEmpty());
+    EXPECT_THAT(bob.chat(),
+                ElementsAre(EndsWith("timeout.  (by ann)"), "*** Cleared all objects."));
+}
+
+TEST_F(WorldCommands, AQuickEmergeSendsOnlyItsLastMessage) {
+    expect_replies(
+        ann, {
+                 {"/emergeblocks there", "Incorrect area format. Expected: (x1,y1,z1) (x2,y2,z2)"},
+                 {"/emergeblocks here 30000",
+                  "That area is too large to emerge, or lies outside the map."},
+                 {"/emergeblocks (40000,0,0) (40001,0,0)",
+                  "That area is too large to emerge, or lies outside the map."},
+                 {"/emergeblocks (1030,0,0) (1010.26,0,0)",
+                  "Started emerge of area ranging from (1030.0,0.0,0.0) to (1010.3,0.0,0.0)"},
+             });
+    forget_events();
+    step(5);
+    EXPECT_THAT(ann.chat(), ElementsAre(StartsWith("Finished emerging 2 blocks in ")));
+}
+
+TEST_F(WorldCommands, ALongEmergeReportsUntilItEnds) {
+    ann.say("/emergeblocks (1600,0,0) (1855,255,255)");
+    forget_events();
+    step(60);
+    ASSERT_THAT(ann.chat(), Not(IsEmpty()));
+    EXPECT_THAT(ann.chat().front(),
+                ::testing::MatchesRegex(
+                    R"(emergeblocks update: [0-9]+/4096 blocks emerged \([0-9]+\.[0-9]%\))"));
+    EXPECT_THAT(ann.chat().back(), StartsWith("Finished emerging 4096 blocks in "));
+}
+
+TEST_F(WorldCommands, DeletedBlocksAreGeneratedAnew) {
+    expect_replies(ann,
+                   {
+                       {"/deleteblocks here 30000", "Failed to clear one or more blocks in area"},
+                       {"/deleteblocks here 2",
+                        "Successfully cleared area ranging from (-2.0,-1.0,-2.0) to (2.0,3.0,2.0)"},
+                   });
+    EXPECT_EQ(node_at(FLOOR), "air");
+}
+
+TEST_F(WorldCommands, RollbackCheckInspectsTheNextPunchedNodeOnce) {
+    expect_replies(ann, {{"/rollback_check", "Rollback functions are disabled."}});
+    core().settings.set("enable_rollback_recording", "true");
+    bob.place("test:stone", FLOOR);
+    bob.dig(SPOT);
+    expect_replies(ann,
+                   {
+                       {"/rollback_check 0 5 101", "That limit is too high!"},
+                       {"/rollback_check 0 5 1", "Punch a node (range=0, seconds=5s, limit=1)"},
+                       {"/rollback_check 1", "Punch a node (range=1, seconds=86400s, limit=5)"},
+                   });
+    forget_events();
+    ann.punch(FLOOR);
+    ann.punch(FLOOR);
+    EXPECT_THAT(ann.chat(), ElementsAre("Checking (3,0,0)...",
+                                        "(3,1,0) player:bob air -> test:stone 0 seconds ago.",
+                                        "(3,1,0) player:bob test:stone -> air 0 seconds ago."));
+    ann.say("/rollback_check");
+    ann.punch(FLOOR);
+    EXPECT_EQ(ann.chat().back(), "Nobody has touched the specified location in 86400 seconds");
+}
+
+TEST_F(WorldCommands, RollbackRevertsAPlayerOrAnActor) {
+    expect_replies(ann, {{"/rollback bob", "Rollback functions are disabled."}});
+    core().settings.set("enable_rollback_recording", "true");
+    expect_replies(
+        ann, {{"/rollback", "Invalid parameters. See /help rollback and /help rollback_check."}});
+
+    for (const auto& [line, seconds] :
+         {std::pair{"/rollback bob", 60}, {"/rollback :player:bob  9", 9}}) {
+        bob.dig(FLOOR);
+        EXPECT_THAT(ann.say(line), ElementsAre(concat("Reverting actions of player:bob since ",
+                                                      seconds, " seconds."),
+                                               EndsWith("Reverting actions succeeded.")));
+        EXPECT_EQ(node_at(FLOOR), "test:stone");
+        step(20);
+    }
+}
+
+TEST_F(WorldCommands, ShutdownIsAnnounced) {
+    ann.say("/shutdown");
+    EXPECT_THAT(bob.chat(), ElementsAre("*** Server shutting down (operator request)."));
+}
+
+}  // namespace
+}  // namespace tesselund::testing

@@ -1,0 +1,48 @@
+#include "builtin/key_value_storage.h"
+
+#include <cmath>
+
+#include "tests/support/game_test.h"
+
+namespace tesselund::testing {
+namespace {
+
+using namespace builtin;
+
+class KeyValueRecords : public GameTest {
+    void SetUp() override { start(); }
+};
+
+TEST_F(KeyValueRecords, ComeBackEqualAfterARestartEachInItsDatabase) {
+    const Value home = Value::record({{"pos", Position{1, 2.5, 3}}, {"tags", Texts{"a", "b"}}});
+    EXPECT_TRUE(kv_put(core(), "home", home));
+    EXPECT_TRUE(kv_put(core(), "home", 7, "other"));
+    restart();
+
+    EXPECT_EQ(kv_get(core(), "home"), home);
+    EXPECT_EQ(kv_get(core(), "home", "other"), Value(7));
+    EXPECT_TRUE(kv_get(core(), "never written").is_nothing());
+}
+
+TEST_F(KeyValueRecords, WhatJsonCannotHoldIsLoggedAndLeavesTheOldValue) {
+    kv_put(core(), "depth", 1);
+    EXPECT_FALSE(kv_put(core(), "depth", NAN));
+    EXPECT_THAT(take_errors(),
+                ElementsAre(StartsWith("kv_put: Error in json serialize key=depth ")));
+    EXPECT_EQ(kv_get(core(), "depth"), Value(1));
+}
+
+TEST_F(KeyValueRecords, ARenameMovesTheRawTextAndNeverLosesIt) {
+    KeyValueStore& store = core().key_value_store;
+    store.put("", "old", "{no json");
+    EXPECT_TRUE(kv_get(core(), "old").is_nothing());
+
+    kv_rename(core(), "old", "new");
+    kv_rename(core(), "new", "new");
+    kv_rename(core(), "missing", "new");
+    EXPECT_THAT(store.keys(""), ElementsAre("new"));
+    EXPECT_EQ(store.get("", "new"), "{no json");
+}
+
+}  // namespace
+}  // namespace tesselund::testing
