@@ -119,7 +119,7 @@ bool Engine::is_shutdown_requested() const {
 PlayerInput Engine::join(std::string_view name, std::string_view password) {
     Parts& parts = *parts_;
     admit(parts.core, name, password);
-    const bool is_new = parts.players.add(std::string(name), parts.spawn_point());
+    const bool is_new = parts.players.add(std::string(name), [&] { return parts.spawn_point(); });
     const ObjectRef object = parts.players.get_player_by_name(name);
     if (is_new) run_hooks(parts.core, parts.core.hooks.on_newplayer, "a new-player hook", object);
     parts.active_blocks.update();

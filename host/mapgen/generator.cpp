@@ -1,5 +1,7 @@
 #include "host/mapgen/generator.h"
 
+#include "host/mapgen/land_generator.h"
+
 namespace tesselund::host {
 namespace {
 
@@ -29,8 +31,12 @@ Texts generator_names() {
     return {"biomes", "v6", "indev", "void"};
 }
 
-std::unique_ptr<Generator> make_generator(Core& core, const WorldConfig&) {
-    return std::make_unique<VoidGenerator>(core.settings);
+std::unique_ptr<Generator> make_generator(Core& core, const WorldConfig& config) {
+    if (config.mg_name == "void") return std::make_unique<VoidGenerator>(core.settings);
+    if (std::ranges::count(generator_names(), config.mg_name) == 0) {
+        core.log.warning("There is no map generator ", quote(config.mg_name), "; using \"biomes\"");
+    }
+    return std::make_unique<LandGenerator>(core, config);
 }
 
 }  // namespace tesselund::host

@@ -82,9 +82,10 @@ std::optional<std::string> PlayerList::stored_record(const std::string& name) {
     return row.next() ? std::optional(row.bytes(0)) : std::nullopt;
 }
 
-bool PlayerList::add(const std::string& name, Position spawn) {
+bool PlayerList::add(const std::string& name, const std::function<Position()>& spawn_point) {
     const std::optional<std::string> stored = stored_record(name);
-    PlayerRecord record = stored ? decode(name, *stored, core_.items) : PlayerRecord{.pos = spawn};
+    PlayerRecord record =
+        stored ? decode(name, *stored, core_.items) : PlayerRecord{.pos = spawn_point()};
     record.inventory.try_emplace("main", MAIN_SLOTS);
     record.inventory.try_emplace("craft", CRAFT_WIDTH * CRAFT_WIDTH);
     record.inventory["craft_result"] = ItemList(1);

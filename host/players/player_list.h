@@ -56,7 +56,7 @@ public:
 
     // Brings the player in, at their saved place or else at the spawn point, and answers whether
     // they are new. No hook runs. A damaged record raises an error and stays as it is.
-    bool add(const std::string& name, Position spawn);
+    bool add(const std::string& name, const std::function<Position()>& spawn_point);
     // Runs the leave hooks.
     void remove(const std::string& name);
     void remove_kicked();

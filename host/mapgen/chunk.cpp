@@ -1,0 +1,26 @@
+#include "host/mapgen/chunk.h"
+
+#include <algorithm>
+
+namespace tesselund::host {
+
+Chunk::Chunk(Cell cell, const Landscape& landscape, int margin, std::uint64_t world_seed) {
+    area.min = {stretch_start(cell.x, CHUNK_SIZE), stretch_start(cell.y, CHUNK_SIZE),
+                stretch_start(cell.z, CHUNK_SIZE)};
+    area.max = area.min + scaled({1, 1, 1}, CHUNK_SIZE - 1);
+    seed = seed_at(world_seed, area.min);
+
+    voxels.area = {area.min.below(), area.max};
+    voxels.ids.resize(std::size_t(voxels.area.volume()), CONTENT_AIR);
+    voxels.param2.resize(voxels.ids.size());
+
+    column_area = {{area.min.x - margin, 0, area.min.z - margin},
+                   {area.max.x + margin, 0, area.max.z + margin}};
+    column_area.for_each([&](Cell at) {
+        const Column& column = columns.emplace_back(landscape.column_at(at.x, at.z));
+        lowest = std::min(lowest, column.height);
+        highest = std::max(highest, column.height);
+    });
+}
+
+}  // namespace tesselund::host
