@@ -1,0 +1,54 @@
+#include "tests/games5/default/mods/mobs_ortavo/creature_test.h"
+
+namespace tesselund::testing {
+namespace {
+
+constexpr Cell GROUND = {0, 0, 0};
+
+TEST(NaturalSpawning, NeedsTheRightTimeLightHeightAndRoom) {
+    const struct {
+        const char* when;
+        void (*arrange)(Paddock&);
+        std::size_t spawned;
+        SpawnDefinition rule;
+        Game::SettingList settings;
+    } cases[] = {
+        {"all is well", [](Paddock&) {}, 1, {.min_height = 1, .max_height = 1, .day_toggle = true}},
+        {"too high", [](Paddock&) {}, 0, {.max_height = 0}},
+        {"too bright", [](Paddock&) {}, 0, {.max_light = 7}},
+        {"by day, for the night", [](Paddock&) {}, 0, {.day_toggle = false}},
+        {"at dawn, for the night",
+         [](Paddock& g) { g.core().time.set_timeofday(0.1875); },
+         1,
+         {.day_toggle = false}},
+        {"a player is near", [](Paddock& g) { g.ann.go(east(10)); }, 0},
+        {"one cell of room", [](Paddock& g) { g.set(GROUND.above(2), "default:stone"); }, 0},
+        {"protected", [](Paddock& g) { g.protect([](Position) { return true; }); }, 0},
+        {"protected, but allowed",
+         [](Paddock& g) { g.protect([](Position) { return true; }); },
+         1,
+         {},
+         {{"mobs_spawn_protected", "2"}}},
+        {"turned off", [](Paddock&) {}, 0, {}, {{"test:beast_chance", "0"}}},
+        {"not listed", [](Paddock& g) { g.mobs().spawning_mobs.clear(); }, 0},
+    };
+    for (const auto& c : cases) {
+        Paddock game;
+        game.content = [&](Mobs& mobs) {
+            SpawnDefinition rule = c.rule;
+            rule.name = "test:beast";
+            rule.active_object_count = 5;
+            mobs.spawn(rule);
+        };
+        game.open(c.settings);
+        c.arrange(game);
+        game.run_rules(GROUND, "test:beast spawning");
+        ASSERT_THAT(game.entities(), SizeIs(c.spawned)) << c.when;
+        if (c.spawned) {
+            EXPECT_EQ(game.entities()[0].get_pos(), HOME.above(0.5));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tesselund::testing
