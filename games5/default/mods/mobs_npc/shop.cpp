@@ -10,6 +10,7 @@ namespace {
 constexpr std::string_view FORM_NAME = "mobs_npc:trader";
 constexpr std::string_view GOODS = "goods", SELECTION = "selection", PRICE = "price";
 constexpr int GOODS_SLOTS = 16;
+constexpr double HOTBAR_Y = 4.85;
 
 // Empty for what is not for sale. Of several offers the last one counts.
 ItemStack price_of(Items& items, const std::vector<Offer>& catalogue, const ItemStack& goods) {
@@ -62,7 +63,8 @@ Form shop_form(std::string_view id) {
         .label({5, 2.3}, "Price")
         .list(shop, PRICE, {5, 2.8}, {1, 1})
         .button({4.5, 3.8}, {2, 1}, "purchase", "Purchase")
-        .add(default_::player_main_list(4.85));
+        .add(default_::get_hotbar_bg(0, HOTBAR_Y))
+        .add(default_::player_main_list(HOTBAR_Y));
     return form;
 }
 

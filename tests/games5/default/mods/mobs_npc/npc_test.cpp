@@ -1,0 +1,39 @@
+#include "mods/mobs_npc/mobs_npc.h"
+#include "tests/games5/default/mods/mobs_ortavo/pack_test.h"
+
+namespace tesselund::testing {
+namespace {
+
+class Npc : public PackTest {
+protected:
+    void SetUp() override { play({mobs_ortavo::module(), mobs_npc::module()}); }
+};
+
+TEST_F(Npc, GivesAnybodyOneGiftFromTheListForGold) {
+    const mobs::MobEntity& npc = add("mobs_npc:npc", "bob");
+    npc.mobs.npc_drops = {"default:apple"};
+    click(npc, "default:gold_lump 2");
+    EXPECT_THAT(dropped_items(), ElementsAre(Pair("default:apple", 1)));
+    EXPECT_THAT(ann.chat(), ElementsAre("NPC dropped you an item for gold!"));
+
+    npc.mobs.npc_drops.clear();
+    ann.rightclick(npc.object);
+    EXPECT_EQ(ann.wielded(), "default:gold_lump");
+}
+
+TEST_F(Npc, TakesOrdersFromItsOwnerAlone) {
+    const mobs::MobEntity& strangers = add("mobs_npc:npc", "bob");
+    click(strangers, "");
+    EXPECT_EQ(strangers.order, mobs::Order::follow);
+
+    const mobs::MobEntity& own = add("mobs_npc:npc", "ann");
+    click(own, "");
+    EXPECT_EQ(own.order, mobs::Order::stand);
+    click(own, "");
+    EXPECT_EQ(own.order, mobs::Order::follow);
+    EXPECT_THAT(ann.chat(),
+                ElementsAre("bob is owner!", "NPC stands still.", "NPC will follow you."));
+}
+
+}  // namespace
+}  // namespace tesselund::testing
