@@ -1,0 +1,86 @@
+#include "console/program.h"
+
+#include <unistd.h>
+
+#include <iostream>
+
+#include "builtin/mainmenu/setting_types.h"
+#include "console/line_editor.h"
+#include "console/piped_input.h"
+#include "console/screen.h"
+
+namespace tesselund::console {
+namespace {
+
+void document_settings() {
+    using namespace builtin::mainmenu;
+    std::error_code unchecked;  // The write reports what is wrong.
+    std::filesystem::create_directory(std::filesystem::path(TRANSLATION_STUB_FILE).parent_path(),
+                                      unchecked);
+    generate_from_settingtypes(setting_types(), ".");
+}
+
+void play_piped(Session& session, Screen& screen, const StopSignals& signals) {
+    PipedInput input(signals, Session::LONGEST_LINE);
+    while (!session.is_over() && screen.is_read()) {
+        const std::optional<std::string> line = input.read_line();
+        if (!line) return;
+        if (const std::optional<Answer> answer = session.run(*line)) screen.show(*answer);
+    }
+}
+
+void play_on_terminal(Session& session, Screen& screen, const StopSignals& signals, bool json) {
+    const std::chrono::milliseconds period(std::lround(host::STEP_SECONDS * 1000));
+    LineEditor editor(signals, json || !isatty(STDOUT_FILENO) ? stderr : stdout, period, [&] {
+        session.tick();
+        // In JSON what happens between two lines waits for the next answer.
+        if (json) return !session.is_over();
+        const Answer news = session.take_news();
+        if (Screen::has_text(news)) editor.write_above([&] { screen.show(news); });
+        return !session.is_over();
+    });
+    while (!session.is_over() && screen.is_read()) {
+        const std::optional<std::string> line =
+            session.awaits_secret() ? editor.read_secret(printable(session.prompt()))
+                                    : editor.read_line(printable(session.prompt()));
+        if (!line) return;
+        if (session.may_remember(*line)) editor.remember(*line);
+        if (const std::optional<Answer> answer = session.run(*line)) screen.show(*answer);
+    }
+}
+
+bool play(const Options& options) {
+    const StopSignals signals;
+    const bool on_terminal = isatty(STDIN_FILENO);
+    Session session(options, {.marks = on_terminal ? Marks::numbers : Marks::names,
+                              .is_interrupted = [&] { return signals.has_arrived(); }});
+    Screen screen(session, options.json, std::cout, std::cerr);
+    screen.show(session.take_news());
+    if (on_terminal) {
+        play_on_terminal(session, screen, signals, options.json);
+    } else {
+        play_piped(session, screen, signals);
+    }
+    const bool saved = session.finish();
+    screen.show_log(session.take_news());
+    return saved;
+}
+
+}  // namespace
+
+int run_program(const Texts& arguments) try {
+    const std::variant<Options, std::string> request = read_options(arguments);
+    if (const auto* text = std::get_if<std::string>(&request)) {
+        std::cout << *text;
+    } else if (std::get<Options>(request).document_settings) {
+        document_settings();
+    } else if (!play(std::get<Options>(request))) {
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    std::cerr << "tesselund: " << escape_controls(error.what()) << '\n';
+    return EXIT_FAILURE;
+}
+
+}  // namespace tesselund::console

@@ -1,0 +1,11 @@
+// The program `tesselund`: a session between standard input and standard output.
+#pragma once
+
+#include "platform/text.h"
+
+namespace tesselund::console {
+
+// Gives the exit status.
+int run_program(const Texts& arguments);
+
+}  // namespace tesselund::console
