@@ -1,4 +1,5 @@
 // The bed: one item that becomes two nodes, both facing from the foot to the head.
+#include "builtin/game/building_site.h"
 #include "builtin/game/facing.h"
 #include "builtin/game/placement.h"
 #include "builtin/game/protection.h"
@@ -27,21 +28,16 @@ std::optional<Cell> find_other_half(const World& world, Cell cell, NodeRecord ha
     return fits && node.param2 == half.param2 ? std::optional(other) : std::nullopt;
 }
 
-bool is_free(const World& world, Cell cell) {
-    const NodeRecord node = world.get_node(cell);
-    return !node.is_ignore() && node.is_registered() && node.definition().buildable_to;
-}
-
 NewStack place_bed(Core& core, ItemStack stack, ObjectRef placer, const PointedThing& pointed) {
     if (!pointed.is_node()) return stack;
     if (NewStack clicked = builtin::rightclick_pointed_node(core, stack, placer, pointed)) {
         return clicked;
     }
     const int facedir = builtin::dir_to_facedir(placer.get_look_dir());
-    const Cell foot = is_free(core.world, pointed.under) ? pointed.under : pointed.above;
+    const Cell foot = builtin::cell_to_build_in(core, pointed).value_or(pointed.above);
     const Cell head = foot + towards_head(facedir);
     for (const Cell cell : {foot, head}) {
-        if (!is_free(core.world, cell)) return stack;
+        if (!builtin::can_build_into(core, cell)) return stack;
         if (builtin::is_barred(core, cell, placer.get_player_name())) {
             record_protection_violation(core, cell, placer.get_player_name());
             return stack;
