@@ -30,6 +30,7 @@ LineEditor::LineEditor(const StopSignals& signals, std::FILE* screen,
     history(history_, &event, H_SETUNIQUE, 1);
     el_set(editor_, EL_HIST, history, history_);
     el_set(editor_, EL_EDITOR, "emacs");
+    el_set(editor_, EL_SIGNAL, 1);  // For a terminal that is resized, and a job that is suspended.
     el_set(editor_, EL_CLIENTDATA, this);
     el_set(
         editor_, EL_PROMPT, +[](EditLine* editor) { return of(editor).prompt_.data(); });

@@ -101,13 +101,23 @@ Answer Session::take_news() {
 }
 
 void Session::tick() {
-    if (world_) world_->engine.step();
-    follow_up();
+    try {
+        if (world_) world_->engine.step();
+        follow_up();
+    } catch (const std::exception& error) {
+        journal_.error("Error in a server step: ", error.what());
+    }
 }
 
 bool Session::finish() {
     if (std::exchange(is_over_, true)) return is_saved_;
-    if (world_) is_saved_ = world_->engine.shutdown();
+    try {
+        if (menu_) settings_.save();
+        if (world_) is_saved_ = world_->engine.shutdown();
+    } catch (const std::exception& error) {
+        journal_.error("The last save failed: ", error.what());
+        is_saved_ = false;
+    }
     world_.reset();
     menu_.reset();
     return is_saved_;
@@ -122,7 +132,7 @@ std::optional<Answer> Session::run(std::string_view line) {
     } catch (const std::exception& error) {
         news_.error = error.what();
     }
-    if (!is_saved_) news_.error = "The world could not be saved; the log says why.";
+    if (!is_saved_) news_.error = "The last save failed; the log says why.";
     return take_news();
 }
 

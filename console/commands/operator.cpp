@@ -55,7 +55,10 @@ void set(Session& session, Arguments& words, Answer&) {
     if (!core.items.find_node(name)) throw Error("No node is registered under that name.");
     const NodeRecord node = core.items.node(name, param2);
     engine.load_area(area);
-    engine.operate([&] { area.for_each([&](Cell cell) { core.world.set_node(cell, node); }); });
+    int refused = 0;
+    engine.operate(
+        [&] { area.for_each([&](Cell cell) { refused += !core.world.set_node(cell, node); }); });
+    if (refused > 0) throw Error(concat(refused, " of the cells could not be written."));
 }
 
 void node(Session& session, Arguments& words, Answer& answer) {

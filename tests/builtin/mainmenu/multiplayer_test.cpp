@@ -1,0 +1,97 @@
+#include "tests/builtin/mainmenu/menu_test.h"
+
+namespace tesselund::testing {
+namespace {
+
+class Multiplayer : public MenuTest {
+protected:
+    void SetUp() override {
+        write("favorites.json", R"([
+            {"name": " Home, sweet ", "address": "home", "port": "30000", "description": "Cosy",
+             "clients": 2, "clients_max": 8, "password": true, "pvp": true,
+             "playername": "ann", "playerpassword": "hunter2"},
+            {"address": " plain ", "port": "30000", "clients": 1},
+            {"address": "odd", "port": "123", "creative": true},
+            {"address": "portless"}])");
+        write("public.json", R"([{"name": "Square", "address": "square", "port": 1}])");
+        settings.set("serverlist_file", (folder.path() / "public.json").string());
+        settings.set("main_menu_tab", "multiplayer");
+        open();
+    }
+    std::string table() const { return join(rows("favourites"), "|"); }
+};
+
+TEST_F(Multiplayer, ListsTheFavourites) {
+    EXPECT_EQ(table(),
+              "2|/|8|1|0|0|1|Home, sweet|?|/|?|0|0|0|0|plain|?|/|?|0|1|0|0|odd:123|"
+              "?|/|?|0|0|0|0|portless");
+    submit({{"favourites", "CHG:1"}});
+    EXPECT_EQ(field("te_address") + " " + field("te_name"), "home ann");
+    EXPECT_THAT(form(), HasSubstr("Cosy"));
+    EXPECT_THAT(form(), Not(HasSubstr("hunter2")));
+}
+
+TEST_F(Multiplayer, AStoredPasswordGoesOnlyToItsOwnServer) {
+    struct Case {
+        Fields fields;
+        const char* started;
+    };
+    const Case cases[] = {
+        {{{"btn_mp_connect", ""}}, "home:30000 hunter2 Cosy"},
+        {{{"key_enter", ""}, {"te_pwd", "typed"}}, "home:30000 typed Cosy"},
+        {{{"btn_mp_connect", ""}, {"te_address", "evil"}}, "evil:30000  "},
+        {{{"btn_mp_connect", ""}, {"te_port", "1"}}, "home:1  "},
+        {{{"favourites", "DCL:1"}, {"te_address", "evil"}}, "home:30000 hunter2 Cosy"},
+        {{{"favourites", "DCL:3"}}, "odd:123  "},
+    };
+    for (const Case& each : cases) {
+        open();
+        submit({{"favourites", "CHG:1"}});
+        submit(each.fields);
+        const GameData& game = gamedata();
+        EXPECT_EQ(menu->state(), State::started);
+        EXPECT_EQ(
+            concat(game.address, ":", game.port, " ", game.password, " ", game.serverdescription),
+            each.started);
+        EXPECT_EQ(settings.get("address"), game.address);
+    }
+}
+
+TEST_F(Multiplayer, AServerWithoutAPortIsNotJoined) {
+    submit({{"favourites", "DCL:4"}});
+    EXPECT_EQ(menu->state(), State::open);
+    EXPECT_EQ(settings.get("address"), std::nullopt);
+}
+
+TEST_F(Multiplayer, ArrowsMoveAndDeleteRemovesTheSelectedRow) {
+    press("key_down");
+    press("btn_delete_favorite");
+    EXPECT_THAT(menu->get_favorites(), SizeIs(4));
+
+    submit({{"favourites", "CHG:2"}});
+    press("key_down");
+    EXPECT_EQ(field("te_port"), "123");
+    press("btn_delete_favorite");
+    EXPECT_THAT(table(), Not(HasSubstr("odd")));
+    EXPECT_EQ(field("te_address") + ":" + field("te_port"), ":30000");
+    EXPECT_EQ(menu->get_selected_row("favourites"), std::nullopt);
+    EXPECT_THAT(*read_file(folder.path() / "favorites.json"), Not(HasSubstr("hunter2")));
+}
+
+TEST_F(Multiplayer, ThePublicListArrivesLaterAndNeverStandsInForTheLocalOne) {
+    submit({{"cb_public_serverlist", "true"}});
+    EXPECT_FALSE(element("btn_delete_favorite"));
+    menu->poll();
+    EXPECT_EQ(table(), "?|/|?|0|0|0|0|Square");
+    submit({{"favourites", "CHG:1"}});
+    press("btn_delete_favorite");
+    EXPECT_THAT(menu->get_favorites(), SizeIs(4));
+
+    submit({{"cb_public_serverlist", "true"}});
+    submit({{"cb_public_serverlist", "false"}});
+    menu->poll();
+    EXPECT_THAT(table(), HasSubstr("Home"));
+}
+
+}  // namespace
+}  // namespace tesselund::testing

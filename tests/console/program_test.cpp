@@ -1,0 +1,90 @@
+// The built program, as a shell starts it.
+#include <sys/wait.h>
+
+#include "platform/files.h"
+#include "tests/console/console_test.h"
+
+namespace tesselund::testing {
+namespace {
+
+class Program : public ::testing::Test {
+protected:
+    // The script runs in an empty folder, where `game` is the program and $WORLD opens a world.
+    int shell(std::string_view script) {
+        replace_file(folder.path() / "script",
+                     concat("game() { exec '" TESSELUND_PROGRAM "' --user-dir user \"$@\"; }\n"
+                            "WORLD='--world w --singleplayer --json --seed 1 --set mg_name=void'\n",
+                            script));
+        const std::string command = concat("cd '", folder.path().string(),
+                                           "' && timeout 120 bash script </dev/null >out 2>err");
+        const int status = std::system(command.c_str());
+        out = split(*read_file(folder.path() / "out"), "\n");
+        err = split(*read_file(folder.path() / "err"), "\n");
+        return WEXITSTATUS(status);
+    }
+    std::string wielded_after_a_restart() {
+        shell("echo player | game $WORLD");
+        return JsonValue::parse(out.at(1))["result"]["wielded"];
+    }
+
+    ScratchFolder folder;
+    Texts out, err;
+};
+
+TEST_F(Program, AnswersOneLineForEachCommandAndSavesAtTheEnd) {
+    EXPECT_EQ(shell(R"({ printf '# note\n\nnonsense\r\n'; head -c 200000 /dev/zero | tr '\0' a
+                         printf '\nhold default:apple'; } | game $WORLD)"),
+              0);
+    std::vector<bool> oks;
+    for (const std::string& line : out) oks.push_back(JsonValue::parse(line)["ok"]);
+    EXPECT_THAT(oks, ElementsAre(true, false, false, true));
+    EXPECT_THAT(err, Contains("action: singleplayer joins game"));
+    EXPECT_EQ(wielded_after_a_restart(), "default:apple");
+    EXPECT_THAT(read_file(folder.path() / "user/tesselund.conf").value_or(""),
+                Not(HasSubstr("void")));
+}
+
+TEST_F(Program, ASignalSavesAndEndsItEvenWithinALongStep) {
+    const std::pair<const char*, const char*> cases[] = {{"INT", "# idle"},
+                                                         {"TERM", "step 100000"}};
+    for (const auto& [signal, line] : cases) {
+        EXPECT_EQ(shell(concat(R"(coproc { game $WORLD --set server_map_save_interval=1e9; }
+            pid=$COPROC_PID; exec 3<&${COPROC[0]}
+            printf 'hold default:apple 1 0 )",
+                               signal, R"(\n)", line, R"(\n' >&${COPROC[1]}
+            read -ru 3; read -ru 3; kill -)",
+                               signal, " $pid; cat <&3 >/dev/null & wait $pid")),
+                  0);
+        EXPECT_THAT(wielded_after_a_restart(), HasSubstr(signal));
+    }
+}
+
+TEST_F(Program, AFailedStartIsOneMessage) {
+    for (const char* options :
+         {"--nonsense", "stray", "--singleplayer", "--world", "--world ''", "--seed -1",
+          "--set novalue", "--world w --enable nothing", "--world v --disable default",
+          "--world script", "--config .", "--set main_menu_script=other"}) {
+        EXPECT_EQ(shell(concat("game --json ", options)), 1) << options;
+        EXPECT_THAT(out, IsEmpty()) << options;
+        EXPECT_THAT(err, ElementsAre(StartsWith("tesselund: "))) << options;
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "w"));
+}
+
+TEST_F(Program, ALastSaveThatFailsIsStatusOne) {
+    EXPECT_EQ(shell(R"(coproc { game $WORLD 2>/dev/null; }
+        pid=$COPROC_PID; exec 3<&${COPROC[0]}
+        read -ru 3; prlimit --pid $pid --fsize=0; echo quit >&${COPROC[1]}; cat <&3; wait $pid)"),
+              1);
+    EXPECT_EQ(JsonValue::parse(out.at(0))["ok"], false);
+}
+
+TEST_F(Program, DocumentsTheSettingsInTheWorkingDirectory) {
+    EXPECT_EQ(shell("game --document-settings"), 0);
+    EXPECT_THAT(read_file(folder.path() / "tesselund.conf.example").value(),
+                HasSubstr("# mg_name = biomes"));
+    EXPECT_TRUE(read_file(folder.path() / "src/settings_translation_file.cpp"));
+}
+
+}  // namespace
+}  // namespace tesselund::testing
