@@ -29,6 +29,7 @@ Landscape::Landscape(std::uint64_t seed)
     : continents_(flat_noise(8, 20, 500, 9001, 5), seed),
       hills_(flat_noise(12, 22, 110, 9002, 4), seed),
       hilliness_(flat_noise(0, 1, 400, 9003, 2), seed),
+      bumps_(flat_noise(0, 1.5, 24, 9008, 2), seed),
       rivers_(flat_noise(0, 1, 600, 9004, 3), seed),
       cave_mouths_(flat_noise(0, 1, 24, 9005, 1), seed),
       heat_(flat_noise(50, 48, 700, 9006, 4), seed),
@@ -39,12 +40,12 @@ Column Landscape::column_at(int x, int z) const {
                         hills_.at(x, z) * std::lerp(0.15, 1.0, ease(hilliness_.at(x, z), 0, 0.8));
     const double valley =
         std::lerp(RIVER_BED, land, ease(std::abs(rivers_.at(x, z)), RIVER_WIDTH, VALLEY_WIDTH));
-    const int height = floor_to_int(std::min(land, valley));
+    const int height = floor_to_int(std::min(land, valley) + bumps_.at(x, z));
     const bool may_be_open =
         height > WATER_LEVEL + CAVE_COVER && cave_mouths_.at(x, z) > CAVE_MOUTH_THRESHOLD;
     return {.height = height,
             .cave_roof = may_be_open ? height : height - CAVE_COVER,
-            .is_river = height < WATER_LEVEL && land >= WATER_LEVEL,
+            .is_river = height < WATER_LEVEL && valley < land && land >= WATER_LEVEL,
             .heat = heat_at(x, z),
             .humidity = humidity_at(x, z)};
 }

@@ -29,7 +29,7 @@ public:
     double humidity_at(int x, int z) const;
 
 private:
-    Noise continents_, hills_, hilliness_, rivers_, cave_mouths_, heat_, humidity_;
+    Noise continents_, hills_, hilliness_, bumps_, rivers_, cave_mouths_, heat_, humidity_;
 };
 
 }  // namespace tesselund::host

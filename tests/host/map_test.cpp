@@ -1,0 +1,237 @@
+#include <fstream>
+#include <numeric>
+
+#include "tests/host/host_test.h"
+
+namespace tesselund::testing {
+namespace {
+
+using Map = HostTest;
+
+TEST_F(Map, AWriteRunsTheCallbacksInOrderAndAFailingOneStopsNothing) {
+    Texts calls;
+    begin([&](Core& core) {
+        core.items.register_node(
+            "test:loud", {.on_construct = [&](Cell) { calls.push_back("construct"); },
+                          .on_destruct =
+                              [&](Cell cell) {
+                                  calls.push_back(core.world.get_meta(cell).get_string("key"));
+                                  throw Error("oops");
+                              },
+                          .after_destruct =
+                              [&](Cell, NodeRecord old) {
+                                  calls.push_back(concat("after ", int(old.param2)));
+                              }});
+    });
+    set({}, "test:loud", 3);
+    meta({}).set_string("key", "still there");
+    world().start_timer({}, 5);
+    set({}, "test:loud");
+    EXPECT_THAT(calls, ElementsAre("construct", "still there", "after 3", "construct"));
+    EXPECT_THAT(take_errors(), ElementsAre("Error in on_destruct of module test: oops"));
+    EXPECT_EQ(meta({}).get_string("key"), "");
+    EXPECT_EQ(world().get_timer({}), std::nullopt);
+    EXPECT_FALSE(world().set_node({900, 0, 0}, "test:stone"));
+}
+
+TEST_F(Map, SearchesSeeAcrossBlocksAndCountUnloadedCellsAsIgnore) {
+    begin();
+    for (const Cell cell : {Cell{-3, 0, 0}, Cell{1, -1, 1}, Cell{0, 0, -4}})
+        set(cell, "test:stone");
+    const NodeSet stone = core().items.node_set({"test:stone"});
+    EXPECT_EQ(world().find_node_near({}, 3, stone), (Cell{1, -1, 1}));
+    EXPECT_THAT(world().find_nodes_in_area(Area::around({}, 3), stone),
+                ElementsAre(Cell{-3, 0, 0}, Cell{1, -1, 1}));
+    set({1, -1, 1}, "air");
+    EXPECT_EQ(world().find_node_near({}, 2, stone), std::nullopt);
+    EXPECT_EQ(world().find_node_near({8, 15, -8}, 1, core().items.node_set({"ignore"})),
+              (Cell{8, 16, -8}));
+    EXPECT_EQ(world().find_sight_blocker({-1, 0, 0}, {-5, 0, 0}), (Cell{-3, 0, 0}));
+    EXPECT_EQ(world().find_sight_blocker({-1, 1, 0}, {-5, 1, 0}), std::nullopt);
+    EXPECT_THROW(world().find_nodes_in_area(Area::around({}, 30000), stone), Error);
+}
+
+TEST_F(Map, APathGoesRoundAWallThatIsTooHighToJump) {
+    begin();
+    join("ann");
+    fill({{-8, -1, -8}, {8, -1, 8}}, "test:stone");
+    fill({{0, 0, -3}, {0, 1, 3}}, "test:stone");
+    const auto steps = [&](PathLimits limits) {
+        return std::ssize(
+                   world().find_path({-2, 0, 0}, {2, 0, 0}, limits).value_or(std::vector<Cell>())) -
+               1;
+    };
+    EXPECT_EQ(steps({16, 1, 2}), 12);
+    EXPECT_EQ(steps({16, 2, 2}), 4);
+    EXPECT_EQ(steps({16, 2, 1}), 12);
+    EXPECT_EQ(steps({3, 1, 2}), -1);
+}
+
+TEST_F(Map, ASchematicTurnsItsNodesAndFillsOnlyAirUnlessForced) {
+    begin();
+    const std::string path = world_path() + "/bar";
+    std::ofstream(path) << "size 3 1 1\nkey s test:slab\nkey F test:lamp force\nlayer\nssF\n";
+    fill({{0, 0, 0}, {0, 0, 1}}, "test:stone");
+    world().place_schematic({}, path, Rotation::quarter);
+    EXPECT_THAT((Texts{node_at({0, 0, 0}), node_at({0, 0, 1}), node_at({0, 0, 2})}),
+                ElementsAre("test:lamp", "test:stone", "test:slab"));
+    EXPECT_EQ(node({0, 0, 2}).param2, 1);
+    EXPECT_THAT([&] { world().place_schematic({}, path + "x", Rotation::none); },
+                ThrowsMessage<Error>(HasSubstr("barx")));
+}
+
+TEST_F(Map, APeriodicRuleKeepsToItsChanceItsNeighboursAndTheActiveBlocks) {
+    std::vector<Cell> hits;
+    int rare_hits = 0;
+    begin([&](Core& core) {
+        core.rules.register_abm({.nodenames = {"test:glass"},
+                                 .neighbors = {"test:lamp", "test:glass"},
+                                 .neighbors_range = 2,
+                                 .interval = 2,
+                                 .chance = 1,
+                                 .action = [&](Cell cell, NodeRecord, ObjectCounts counts) {
+                                     hits.push_back(cell);
+                                     EXPECT_EQ(std::pair(counts.in_block, counts.wider),
+                                               std::pair(0, 1));
+                                 }});
+        core.rules.register_abm({.nodenames = {"test:stone"},
+                                 .interval = 0.1,
+                                 .chance = 20,
+                                 .action = [&](Cell, NodeRecord, ObjectCounts) { ++rare_hits; }});
+    });
+    join("ann");
+    for (const Cell cell : {Cell{-2, 0, 0}, Cell{3, 0, 0}, Cell{50, 0, 0}, Cell{51, 0, 0}})
+        set(cell, "test:glass");
+    set({}, "test:lamp");
+    fill({{0, -10, 0}, {9, -1, 9}}, "test:stone");
+    step(4);
+    EXPECT_THAT(hits, ElementsAre(Cell{-2, 0, 0}, Cell{-2, 0, 0}));
+    EXPECT_NEAR(rare_hits, 1000 * 40 / 20, 150);
+}
+
+TEST_F(Map, ABlockThatComesBackCatchesUpOnRulesAndTimers) {
+    std::map<std::string, int> hits;
+    std::vector<double> elapsed;
+    begin([&](Core& core) {
+        for (const bool catch_up : {true, false}) {
+            core.rules.register_abm({.nodenames = {"test:stone"},
+                                     .interval = 1,
+                                     .chance = 50,
+                                     .catch_up = catch_up,
+                                     .action = [&hits, catch_up](Cell, NodeRecord, ObjectCounts) {
+                                         ++hits[to_text(catch_up)];
+                                     }});
+        }
+        core.rules.register_lbm(
+            {"test:loaded", {"test:clock"}, [&](Cell, NodeRecord) { ++hits["loaded"]; }});
+        core.items.register_node("test:clock", {.on_timer = [&](Cell, double seconds) {
+                                     elapsed.push_back(seconds);
+                                     return elapsed.size() < 2;
+                                 }});
+    });
+    const Player ann = join("ann");
+    fill({{0, 1, 0}, {9, 1, 9}}, "test:stone");
+    set({}, "test:clock");
+    world().start_timer({}, 3);
+    ann.go({1000, 0, 0});
+    step(60);
+    EXPECT_TRUE(world().get_node({}).is_ignore());
+    ann.go({});
+    EXPECT_THAT(hits, ElementsAre(Pair("loaded", 1), Pair("true", 100)));
+    step(10);
+    EXPECT_THAT(elapsed, ElementsAre(60.05, 3));
+}
+
+TEST_F(Map, DelayedCallsKeepTheirTimeAndTheDayTurns) {
+    begin();
+    Texts calls;
+    core().time.after(0.1, [&] {
+        calls.push_back("first");
+        core().time.after(0, [&] { calls.push_back("next step"); });
+    });
+    core().time.after(0.1, [&] { calls.push_back("second"); });
+    step(0.05);
+    EXPECT_THAT(calls, IsEmpty());
+    step(0.05);
+    EXPECT_THAT(calls, ElementsAre("first", "second"));
+    step(899.9);
+    EXPECT_EQ(core().time.get_day_count(), 1);
+    EXPECT_NEAR(core().time.get_timeofday(), 2.0 / 24, 1e-9);
+}
+
+TEST_F(Map, HeatComesFromTheClimateOrAHotNodeAndMeltsWhatLiesOpen) {
+    begin(
+        [](Core& core) {
+            core.items.register_node("test:ice", {.melt = "test:glass", .groups = {{"melt", 3}}});
+            core.items.register_node("test:coals", {.groups = {{"hot", 40}}});
+        },
+        {{"weather", "true"}, {"void_heat", "-5"}, {"active_block_range", "0"}});
+    join("ann");
+    set({1, 0, 0}, "test:ice");
+    set({5, 0, 0}, "test:ice");
+    set({6, 0, 0}, "test:coals");
+    EXPECT_EQ(std::pair(world().get_heat({1, 0, 0}), world().get_heat({5, 0, 0})),
+              std::pair(-5.0, 20.0));
+    for (int run = 0; run < 400; ++run) engine().step(10);
+    EXPECT_EQ(node_at({1, 0, 0}), "test:ice");
+    EXPECT_EQ(node_at({5, 0, 0}), "test:glass");
+}
+
+class Liquids : public HostTest {
+protected:
+    static constexpr Area ROOM = {{-10, 0, -10}, {10, 5, 10}};
+
+    void begin_with_floor(bool real) {
+        begin(
+            [](Core& core) {
+                core.items.register_node("test:weed",
+                                         {.walkable = false, .groups = {{"drop_by_liquid", 1}}});
+            },
+            {{"liquid_real", to_text(real)}});
+        join("ann");
+        fill({ROOM.min - Cell{1, 1, 1}, ROOM.max + Cell{1, 0, 1}}, "test:stone");
+        fill(ROOM, "air");
+    }
+    std::vector<int> levels() {
+        std::vector<int> all;
+        ROOM.for_each([&](Cell cell) { all.push_back(world().get_node_level(cell)); });
+        return all;
+    }
+    void expect_at_rest() {
+        const std::vector<int> before = levels();
+        step(0.25);
+        EXPECT_EQ(levels(), before);
+    }
+};
+
+TEST_F(Liquids, FallSpreadWashAwayAndDryUpWithTheirSource) {
+    begin_with_floor(false);
+    set({3, 0, 0}, "test:weed");
+    set({0, 3, 0}, "test:water");
+    step(0.5);
+    restart();
+    join("ann");
+    step(10);
+    expect_at_rest();
+    EXPECT_EQ(world().get_node_level({7, 0, 0}), 1);
+    EXPECT_EQ(node_at({8, 0, 0}), "air");
+    EXPECT_THAT(dropped_items(), ElementsAre(Pair("test:weed", 1)));
+    set({0, 3, 0}, "air");
+    step(10);
+    EXPECT_EQ(count(ROOM, "test:flow") + count(ROOM, "test:water"), 0);
+}
+
+TEST_F(Liquids, ThatAreRealLevelOutAndKeepTheirAmount) {
+    begin_with_floor(true);
+    fill({{0, 2, 0}, {1, 3, 1}}, "test:water");
+    EXPECT_EQ(world().add_node_level({0, 2, 0}, 5), 5);
+    EXPECT_EQ(world().add_node_level({0, 2, 0}, 20, Compress::yes), 0);
+    step(30);
+    expect_at_rest();
+    const std::vector<int> all = levels();
+    EXPECT_EQ(std::accumulate(all.begin(), all.end(), 0), 8 * 8 + 20);
+    EXPECT_EQ(count({ROOM.min.above(), ROOM.max}, "test:flow") + count(ROOM, "test:water"), 0);
+}
+
+}  // namespace
+}  // namespace tesselund::testing

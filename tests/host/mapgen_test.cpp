@@ -1,0 +1,107 @@
+#include "host/mapgen/landscape.h"
+#include "mods/default/default.h"
+#include "tests/host/host_test.h"
+
+namespace tesselund::testing {
+namespace {
+
+struct Land : Game {
+    std::vector<GeneratedChunk> chunks;
+
+    Land(std::uint64_t its_seed, SettingList settings) {
+        seed = its_seed;
+        const auto watch = [this](Core& core) {
+            core.hooks.on_generated.add(
+                [this](const GeneratedChunk& chunk) { chunks.push_back(chunk); });
+        };
+        start({default_::module(), test_module(watch)}, std::move(settings));
+    }
+    Cell spawn() { return nearest_cell(engine().parts().spawn_point()); }
+};
+
+TEST(Mapgen, OneSeedGivesOneTerrainInAnyOrderOfVisits) {
+    Land first(7, {{"mg_name", "biomes"}}), second(7, {{"mg_name", "biomes"}});
+    const Area area = Area::around(first.spawn(), 50);
+    first.load(area);
+    second.load({area.max, area.max});
+    second.restart();
+    second.load(area);
+    EXPECT_TRUE(first.core().world.read_voxels(area).ids ==
+                second.core().world.read_voxels(area).ids);
+
+    // A deleted part comes back as it was, and the hooks do not stock its chunk again.
+    const std::size_t generated = second.chunks.size();
+    second.set(first.spawn(), "default:mese");
+    second.save();
+    second.core().world.delete_area(Area::around(first.spawn(), 1));
+    second.load(area);
+    EXPECT_TRUE(first.core().world.read_voxels(area).ids ==
+                second.core().world.read_voxels(area).ids);
+    EXPECT_EQ(second.chunks.size(), generated);
+}
+
+TEST(Mapgen, EveryGeneratorSpawnsOnDryLandAmongWholeTrees) {
+    for (const char* name : {"biomes", "v6", "indev"}) {
+        for (const std::uint64_t seed : {1, 2, 3}) {
+            SCOPED_TRACE(concat(name, " ", seed));
+            Land land(seed, {{"mg_name", name}});
+            const Cell spawn = land.spawn();
+            land.load(Area::around(spawn, 56));
+            EXPECT_GT(spawn.y, host::WATER_LEVEL);
+            EXPECT_TRUE(land.node(spawn.below()).definition().walkable);
+            EXPECT_FALSE(land.node(spawn.above()).definition().walkable);
+            // The area is wider than a chunk, so some of its trees stand across a border.
+            const World& world = land.core().world;
+            const NodeSet trunk = land.core().items.node_set({"group:tree"});
+            const auto leaves = world.find_nodes_in_area(
+                Area::around(spawn, 48), land.core().items.node_set({"group:leaves"}));
+            EXPECT_GT(leaves.size(), 500u);
+            EXPECT_TRUE(std::ranges::all_of(leaves, [&](Cell cell) {
+                return world.find_node_near(cell, 3, trunk).has_value();
+            }));
+        }
+    }
+}
+
+TEST(Mapgen, TheDepthsHoldDarkCavesOresInTheirBandsAndDungeons) {
+    Land land(1, {{"mg_name", "biomes"}});
+    const Area shallow = {{-32, -112, -32}, {127, -33, 127}},
+               deep = {{-32, -432, -32}, {127, -353, 127}};
+    EXPECT_GT(land.count(shallow, "default:gravel"), 0);
+    EXPECT_EQ(land.count(shallow, "default:stone_with_diamond"), 0);
+    EXPECT_GT(land.count(deep, "default:stone_with_coal"), 0);
+    World& world = land.core().world;
+    const auto cave = world.find_nodes_in_area(deep, land.core().items.node_set({"air"}));
+    EXPECT_NEAR(double(cave.size()) / deep.volume(), 0.03, 0.025);
+    EXPECT_LT(world.get_node_light(cave.back(), NOON), 15);
+    for (const Cell cell :
+         world.find_nodes_in_area(deep, land.core().items.node_set({"default:water_source"}))) {
+        ASSERT_EQ(world.get_node(cell).param2, 128);
+    }
+    const auto with_dungeon = std::ranges::find_if(
+        land.chunks, [](const GeneratedChunk& chunk) { return !chunk.dungeons.empty(); });
+    ASSERT_NE(with_dungeon, land.chunks.end());
+    for (const Area& room : with_dungeon->dungeons[0].rooms) {
+        EXPECT_EQ(land.count(room, "air"), room.volume());
+        EXPECT_TRUE(land.node(room.min.below()).definition().walkable);
+    }
+}
+
+TEST(Mapgen, IndevStacksTheLayersOfItsSettingAndIgnoresABadText) {
+    const Area area = {{0, -300, 0}, {15, -201, 15}};
+    Land layered(
+        1,
+        {{"mg_name", "indev"},
+         {"mg_params",
+          R"({"layers": [{"name": "default:brick", "thickness": 3, "y_min": -250}, {"name": "default:stone"}]})"}});
+    EXPECT_NEAR(layered.count(area, "default:brick") / area.volume(), 0.36, 0.05);
+    for (const char* text : {"{", R"({"layers": [{"name": "no:node"}]})",
+                             R"({"layers": [{"name": "air", "thickness": 1e12}]})"}) {
+        Land plain(1, {{"mg_name", "indev"}, {"mg_params", text}});
+        EXPECT_THAT(plain.log(LogLevel::warning), ElementsAre(HasSubstr("mg_params is ignored")));
+        EXPECT_GT(plain.count(area, "default:stone") / area.volume(), 0.7);
+    }
+}
+
+}  // namespace
+}  // namespace tesselund::testing

@@ -1,0 +1,115 @@
+#include "tests/host/host_test.h"
+
+namespace tesselund::testing {
+namespace {
+
+class Objects : public HostTest {
+protected:
+    void SetUp() override {
+        begin();
+        join("ann");
+        fill({{-5, -1, -5}, {20, -1, 5}}, "test:stone");
+    }
+    ObjectRef probe(Position pos, std::string_view note = "") {
+        return core().objects.add_entity(pos, "test:probe", note);
+    }
+    ObjectRef thrown(Position pos, Vector velocity) {
+        const ObjectRef object = probe(pos);
+        object.set_velocity(velocity);
+        object.set_acceleration({0, -10, 0});
+        return object;
+    }
+};
+
+TEST_F(Objects, ComeToRestOnTheCollisionBoxHoweverFastTheyFall) {
+    set({2, 0, 0}, "test:slab");
+    set({4, 0, 0}, "test:slab", 20);
+    const ObjectRef bodies[] = {thrown({0, 30, 0}, {0, -250, 0}), thrown({2, 3, 0}, {}),
+                                thrown({4, 3, 0}, {})};
+    step(2);
+    const double heights[] = {-0.2, 0.3, 0.8};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(bodies[i].get_pos().y, heights[i], 1e-9);
+        EXPECT_EQ(bodies[i].get_velocity().y, 0);
+    }
+}
+
+TEST_F(Objects, StepUpOnlyWithinTheirStepHeightAndSlideAlongWalls) {
+    fill({{2, 0, -5}, {3, 0, 5}}, "test:slab");
+    fill({{4, 0, -5}, {4, 1, 5}}, "test:stone");
+    const ObjectRef low = thrown({0, -0.2, -3}, {2, 0, 1}), high = thrown({0, -0.2, 0}, {2, 0, 0});
+    high.change_properties([](ObjectProperties& properties) { properties.stepheight = 0.6; });
+    step(3);
+    EXPECT_LT(distance(low.get_pos(), {1.2, -0.2, 0}), 1e-9);
+    EXPECT_EQ(low.get_velocity(), (Vector{0, 0, 1}));
+    EXPECT_LT(distance(high.get_pos(), {3.2, 0.3, 0}), 1e-9);
+}
+
+TEST_F(Objects, AreFoundWithinARadiusOldestFirstAlsoAfterMoving) {
+    const ObjectRef first = probe({20, 0, 0}), second = probe({14, 0, 0});
+    for (int i = 0; i < 20; ++i) probe({-20, 0, 0});
+    EXPECT_THAT(core().objects.get_objects_inside_radius({17, 0, 0}, 3),
+                ElementsAre(first, second));
+    first.set_pos({14, 0, -1});
+    EXPECT_THAT(core().objects.get_objects_inside_radius({13, 0, -2}, 2), ElementsAre(first));
+    EXPECT_THAT(core().objects.get_objects_inside_radius({}, 1e300), SizeIs(23));
+}
+
+TEST_F(Objects, ThatAreGoneStayGoneWhenTheirPlaceIsUsedAgain) {
+    const ObjectRef old = probe({1, 2, 3});
+    old.remove();
+    step();
+    const ObjectRef young = probe({4, 5, 6});
+    old.set_pos({9, 9, 9});
+    old.remove();
+    EXPECT_FALSE(old);
+    EXPECT_EQ(young.get_pos(), (Position{4, 5, 6}));
+    EXPECT_THROW(young.set_velocity({NAN, 0, 0}), Error);
+    EXPECT_FALSE(probe({900, 0, 0}));
+}
+
+TEST_F(Objects, TakeAFullPunchFirstAndWeakerOnesInQuickSuccession) {
+    const Player ann(*this, "ann");
+    const ObjectRef target = probe({1, 0, 0});
+    ann.hold("test:saw");
+    ann.punch(target);
+    ann.punch(target);
+    EXPECT_EQ(target.get_hp(), 2);
+    step(0.25);
+    ann.punch(target);
+    EXPECT_FALSE(target);
+}
+
+TEST_F(Objects, ArePutAwayWithTheirBlockAndComeBackWithTheTimeSpent) {
+    const Player ann(*this, "ann");
+    const ObjectRef object = probe({1, 0, 0}, "note");
+    step(12);
+    EXPECT_EQ(object.entity<Probe>()->saves, 1);  // Periodic saves take snapshots.
+    ann.go({500, 0, 0});
+    step(50.05);
+    EXPECT_FALSE(object);
+    ann.go({});
+    ASSERT_THAT(entities(), SizeIs(1));
+    EXPECT_EQ(entities()[0].entity<Probe>()->note, "note");
+    EXPECT_NEAR(entities()[0].entity<Probe>()->seconds_stored, 50, 1e-6);
+}
+
+TEST_F(Objects, ThatCannotBeBroughtBackStayStored) {
+    probe({1, 0, 0}, "kept");
+    probe({2, 0, 0}).entity<Probe>()->note = "poison";
+    stop();
+    start();
+    join("ann");
+    EXPECT_THAT(entities(), IsEmpty());
+    stop();
+    for (int run = 0; run < 2; ++run) {
+        begin();
+        join("ann");
+        EXPECT_THAT(entities(), SizeIs(1));
+        EXPECT_THAT(take_errors(), ElementsAre(HasSubstr("poisoned")));
+        stop();
+    }
+}
+
+}  // namespace
+}  // namespace tesselund::testing

@@ -1,0 +1,185 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "host/storage/world_database.h"
+#include "platform/files.h"
+#include "tests/host/host_test.h"
+
+namespace tesselund::testing {
+namespace {
+
+class Storage : public HostTest {
+protected:
+    static constexpr Cell BOX = {-17, 3, 5};
+
+    void furnish() {
+        const Player ann = join("ann");
+        set(BOX, "test:box", 7);
+        meta(BOX).set_string("note", std::string("a\0b", 3));
+        world().start_timer(BOX, 100);
+        ann.hold("test:saw 1 9 sharp");
+        ann.move(ann.slot(0), box_slot(BOX, 1));
+        ann.hold("test:nail 5");
+        ann.go({1.5, 2, 3});
+        core().objects.add_entity({4, 0, 0}, "test:probe", "note");
+        core().key_value_store.put("store", "key", "value");
+    }
+    void expect_furnished(double timer) {
+        const Player ann = join("ann");
+        EXPECT_EQ(node(BOX).param2, 7);
+        EXPECT_EQ(meta(BOX).get_string("note"), std::string("a\0b", 3));
+        EXPECT_THAT(list_at(BOX), ElementsAre("", "test:saw 1 9 sharp"));
+        EXPECT_EQ(world().get_timer(BOX), timer);
+        EXPECT_EQ(std::pair(ann.wielded(), ann.object().get_pos()),
+                  std::pair(std::string("test:nail 5"), Position{1.5, 2, 3}));
+        ASSERT_THAT(entities(), SizeIs(1));
+        EXPECT_EQ(entities()[0].entity<Probe>()->note, "note");
+        EXPECT_EQ(core().key_value_store.get("store", "key"), "value");
+        EXPECT_EQ(core().statistics.get("player|join|ann"), 2);
+    }
+    std::string database_path() const { return world_path() + "/world.sqlite"; }
+};
+
+TEST_F(Storage, EverythingSurvivesARestart) {
+    begin();
+    furnish();
+    step(2);
+    restart();
+    expect_furnished(98);
+}
+
+TEST_F(Storage, AKilledGameComesBackAsAtItsLastSave) {
+    if (::fork() == 0) {
+        begin();
+        furnish();
+        step(11);
+        const Player ann(*this, "ann");
+        ann.drop();
+        ann.move(box_slot(BOX, 1), ann.slot(3));
+        ::raise(SIGKILL);
+    }
+    ::wait(nullptr);
+    begin();
+    expect_furnished(90);
+    EXPECT_EQ(Player(*this, "ann").count("test:saw"), 0);
+}
+
+TEST_F(Storage, NoSaveIsMadeWhileItemsAreNowhere) {
+    begin();
+    const Player ann = join("ann");
+    const auto hold_nails = [&](double seconds) {
+        core().time.after_holding_items(seconds, [&] { ann.give("test:nail"); });
+    };
+    step(4.5);
+    hold_nails(1);
+    step(0.9);
+    EXPECT_EQ(ann.count("test:nail"), 0);
+    step(0.1);
+    crash();
+    restart();
+    EXPECT_EQ(join("ann").count("test:nail"), 1);
+    hold_nails(1000);
+    restart();
+    EXPECT_EQ(join("ann").count("test:nail"), 2);
+}
+
+TEST_F(Storage, AFailedSaveKeepsEverythingAndIsTriedAgain) {
+    begin();
+    furnish();
+    Player(*this, "ann").leave();
+    engine().database().execute("PRAGMA query_only = ON");
+    step(40);
+    EXPECT_THAT(take_errors(),
+                ::testing::AllOf(SizeIs(8), ::testing::Each(HasSubstr("could not be saved"))));
+    engine().database().execute("PRAGMA query_only = OFF");
+    step(5);
+    crash();
+    restart();
+    expect_furnished(55);
+}
+
+TEST_F(Storage, UnknownNamesSurviveAndAliasesApply) {
+    begin();
+    furnish();
+    stop();
+    start({test_module([](Core& core) {
+        core.items.register_craftitem("test:tack", {});
+        core.items.register_alias("test:nail", "test:tack");
+    })});
+    const Player ann = join("ann");
+    EXPECT_EQ(ann.wielded(), "test:tack 5");
+    ann.move(box_slot(BOX, 1), ann.slot(1));
+    step(101);
+    stop();
+    begin();
+    EXPECT_EQ(node_at(BOX), "test:box");
+    EXPECT_THAT(list_at(BOX), ElementsAre("", "test:saw 1 9 sharp"));
+    EXPECT_EQ(world().get_timer(BOX), 0);
+}
+
+TEST_F(Storage, ADamagedBlockIsReportedReadsAsUnloadedAndIsNeverOverwritten) {
+    begin();
+    set(BOX, "test:box");
+    save();
+    const auto stored = [&] {
+        host::Rows row = engine().database().query("SELECT data FROM blocks");
+        return row.next() ? row.bytes(0) : "";
+    };
+    std::string damaged = stored();
+    damaged[damaged.size() / 2] ^= 1;
+    engine().database().execute("UPDATE blocks SET data = ?", damaged);
+    restart();
+    join("ann");
+    set(BOX, "test:stone");
+    step(6);
+    EXPECT_EQ(node_at(BOX), "ignore");
+    EXPECT_THAT(take_errors(), ElementsAre(HasSubstr("(-32,0,0) is damaged")));
+    EXPECT_EQ(stored(), damaged);
+}
+
+TEST_F(Storage, AWorldThatIsOpenNewerOrNoDatabaseStopsTheStartUntouched) {
+    begin();
+    host::Journal journal;
+    host::SettingsFile settings;
+    EXPECT_THAT([&] { host::Engine(journal, settings, {world_path()}); },
+                ThrowsMessage<Error>(HasSubstr("already open")));
+    engine().database().execute("PRAGMA user_version = 2");
+    stop();
+    for (const char* complaint : {"newer format", "not a database"}) {
+        const std::optional<std::string> before = read_file(database_path());
+        EXPECT_THAT([&] { begin(); }, ThrowsMessage<Error>(HasSubstr(complaint)));
+        EXPECT_EQ(read_file(database_path()), before);
+        replace_file(database_path(), std::string(4096, 'x'));
+    }
+}
+
+TEST_F(Storage, SettingsKeepAnyTextAndTheOperatorsComments) {
+    const std::string path = world_path() + "/settings.conf";
+    replace_file(path, "# mine\nplain = old\nother=1\n");
+    const Texts texts = {"",        " padded ", "two\nlines = x", "\"quoted\"",
+                         "a=b # c", "#hash",    "back\\slash"};
+    host::SettingsFile written(path);
+    for (const std::string& text : texts) written.set(text, text);
+    written.set("plain", "new");
+    written.set_for_this_run("other", "2");
+    written.save();
+    const host::SettingsFile read(path);
+    for (const std::string& text : texts) EXPECT_EQ(read.get(text), text);
+    EXPECT_THAT(*read_file(path), StartsWith("# mine\nplain = new\nother=1\n"));
+}
+
+TEST_F(Storage, JsonRefusesWhatItCannotHold) {
+    const host::JsonCodec json;
+    const Value value =
+        Value::record({{"a", Value::list({1, 2.5, "x", true})}, {"b", Value::record()}});
+    EXPECT_EQ(json.write_json(value), R"({"a":[1,2.5,"x",true],"b":{}})");
+    EXPECT_EQ(json.parse_json(*json.write_json(value)), value);
+    EXPECT_FALSE(json.write_json(double(NAN)));
+    EXPECT_FALSE(json.write_json("\xff"));
+    EXPECT_FALSE(json.parse_json(std::string(100'000, '[') + std::string(100'000, ']')));
+}
+
+}  // namespace
+}  // namespace tesselund::testing

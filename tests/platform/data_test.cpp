@@ -1,0 +1,78 @@
+#include "platform/files.h"
+#include "platform/serialize.h"
+#include "tests/support/game_test.h"
+#include "tests/support/scratch_folder.h"
+
+namespace tesselund::testing {
+namespace {
+
+TEST(Serialize, EveryValueComesBackAsItWas) {
+    std::string every_byte;
+    for (int byte = 0; byte < 256; ++byte) every_byte += {char(byte), '7'};
+    Value mixed = Value::list({1, "two", false});
+    mixed.set("nil", 0.1 + 0.2);
+    const Value value = Value::record(
+        {{"text", every_byte}, {every_byte, -1e-300}, {"mixed", mixed}, {"empty", Value::list()}});
+    EXPECT_EQ(deserialize(serialize(value)), value);
+    EXPECT_EQ(serialize(Value::record({{"b", true}, {"a", Texts{"x"}}, {"gone", std::nullopt}})),
+              R"(return {a = {"x"}, b = true})");
+}
+
+TEST(Serialize, WhatIsNoPlainDataReadsAsNothing) {
+    const std::string deep = "return " + std::string(100'000, '{');
+    for (const std::string& text :
+         Texts{"", "{}", "return", "return {a = }", "return {1, 2", "return {} {}",
+               "return os.exit()", "return {a = 1 + 1}", "return \"open", "return {[{}] = 1}",
+               "return nan", deep}) {
+        EXPECT_TRUE(deserialize(text).is_nothing()) << text.substr(0, 40);
+    }
+}
+
+TEST(Serialize, AConfigurationIsAssignmentsAndNothingElse) {
+    const auto assignments =
+        read_assignments("-- note\nA = -1.5 --[[ two\nlines ]]\nB = {x = 'y'; {1}};", "c.conf");
+    ASSERT_THAT(assignments, SizeIs(2));
+    EXPECT_EQ(assignments[0].value.number(), -1.5);
+    EXPECT_EQ(assignments[1].value["x"].text(), "y");
+    EXPECT_EQ(assignments[1].line, 4);
+    EXPECT_THAT([] { read_assignments("A = 1\n\nprint('x')", "c.conf"); },
+                ::testing::ThrowsMessage<Error>(StartsWith("c.conf:3: ")));
+}
+
+TEST(Schematics, LayersRiseAndRowsRunAlongZ) {
+    const Schematic read = read_schematic(
+        "size 2 2 2\nkey T a:b force param2=3\nlayer\n..\n..\n# top\nlayer\n.T\n..\n", "t");
+    const SchematicCell& cell = read.data.at(Area{{}, {1, 1, 1}}.index({1, 1, 0}));
+    EXPECT_EQ(std::tuple(cell.name, cell.param2, cell.force_place), std::tuple("a:b", 3, true));
+    EXPECT_EQ(std::ranges::count(read.data, 0, &SchematicCell::prob), 7);
+}
+
+TEST(Schematics, AFaultIsToldWithItsLine) {
+    const std::pair<const char*, const char*> cases[] = {{"layer", "t:1: "},
+                                                         {"size 1 1 9999", "t:1: "},
+                                                         {"size 1 1 1\nlayer\nx", "t:3: "},
+                                                         {"size 1 1 1\nlayer\n..", "t:3: "},
+                                                         {"size 1 1 1\nkey a b prob=256", "t:2: "},
+                                                         {"size 1 2 1\nlayer\n.", "t:3: "},
+                                                         {"size 1 1 1\nlayer\n.\nlayer", "t:4: "}};
+    for (const auto& each : cases) {
+        EXPECT_THAT([&] { read_schematic(each.first, "t"); },
+                    ::testing::ThrowsMessage<Error>(StartsWith(each.second)))
+            << each.first;
+    }
+}
+
+TEST(Files, AFailedWriteLeavesTheOldFileAndOnlyAMissingOneReadsAsNothing) {
+    const ScratchFolder folder;
+    const std::filesystem::path path = folder.path() / "file";
+    EXPECT_EQ(read_file(path), std::nullopt);
+    replace_file(path, "old", Readers::owner);
+    EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms(0600));
+    std::filesystem::create_directory(folder.path() / "file.tmp");
+    EXPECT_THROW(replace_file(path, "new"), Error);
+    EXPECT_EQ(read_file(path), "old");
+    EXPECT_THROW(read_file(folder.path()), Error);
+}
+
+}  // namespace
+}  // namespace tesselund::testing
