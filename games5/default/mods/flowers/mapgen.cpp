@@ -17,7 +17,8 @@ constexpr Meadow meadows[] = {
 
 constexpr const char* WOODLAND_MUSHROOMS[] = {"flowers:mushroom_brown", "flowers:mushroom_red"};
 
-constexpr int WATERLILY_ATTEMPTS = 120;
+// Columns tried in each chunk.
+constexpr int MUSHROOM_ATTEMPTS = 40, WATERLILY_ATTEMPTS = 120;
 
 void register_decorations(MapgenContent& mapgen) {
     for (const Meadow& meadow : meadows) {
@@ -32,31 +33,38 @@ void register_decorations(MapgenContent& mapgen) {
             .decoration = meadow.flower,
         });
     }
-    // At the foot of a tree, whose crown keeps off the sun that would kill them.
-    for (const char* mushroom : WOODLAND_MUSHROOMS) {
-        mapgen.register_decoration({
-            .place_on = {"default:dirt_with_grass"},
-            .fill_ratio = 0.01,
-            .y_min = 1,
-            .decoration = mushroom,
-            .spawn_by = "default:tree",
-            .num_spawn_by = 1,
-        });
+}
+
+// At the foot of a tree, whose crown keeps off the sun that would kill them.
+void sow_mushrooms(Core& core, Random& random, Area area) {
+    const ContentId turf = core.items.content_id("default:dirt_with_grass");
+    const NodeSet trunks = core.items.node_set({"group:tree"});
+    for (int attempt = 0; attempt < MUSHROOM_ATTEMPTS; ++attempt) {
+        const std::optional<Cell> spot = draw_spot_on(core.world, random, area, turf);
+        if (spot && core.world.find_node_near(*spot, 1, trunks)) {
+            core.world.set_node(*spot, random.pick(WOODLAND_MUSHROOMS));
+        }
     }
 }
 
-// Lilies root in soil, under water that is one node deep.
-void sow_waterlilies(Core& core, const GeneratedChunk& chunk) {
+// Lilies root under water that is one node deep.
+void sow_waterlilies(Core& core, Random& random, Area area) {
     const ContentId water = core.items.content_id("default:water_source");
-    // Root and leaf both lie in this chunk, so it does not matter which others exist yet.
-    const Area waters = {chunk.area.min.above(), chunk.area.max.below()};
-    Random random(chunk.seed);
+    const NodeSet beds = core.items.node_set({"group:soil", "group:sand"});
     for (int attempt = 0; attempt < WATERLILY_ATTEMPTS; ++attempt) {
-        const std::optional<Cell> spot = draw_spot_on(core.world, random, waters, water);
-        if (spot && core.world.get_node(spot->below(2)).group("soil") != 0) {
+        const std::optional<Cell> spot = draw_spot_on(core.world, random, area, water);
+        if (spot && beds.contains(core.world.get_node(spot->below(2)))) {
             lay_waterlily(core.world, random, *spot);
         }
     }
+}
+
+void sow(Core& core, const GeneratedChunk& chunk) {
+    // Nothing outside the chunk is read, so it does not matter which others exist yet.
+    const Area inner = {chunk.area.min + Cell{1, 1, 1}, chunk.area.max - Cell{1, 2, 1}};
+    Random random(chunk.seed);
+    sow_mushrooms(core, random, inner);
+    sow_waterlilies(core, random, inner);
 }
 
 }  // namespace
@@ -74,7 +82,7 @@ std::optional<Cell> draw_spot_on(const World& world, Random& random, Area area, 
 
 void load_mapgen(Core& core) {
     register_decorations(core.mapgen);
-    core.hooks.on_generated.add(std::bind_front(sow_waterlilies, std::ref(core)));
+    core.hooks.on_generated.add(std::bind_front(sow, std::ref(core)));
 }
 
 }  // namespace tesselund::flowers

@@ -172,5 +172,17 @@ TEST_F(Flowers, NewPondsGetWaterliliesWhereTheyAreShallow) {
     }
 }
 
+TEST_F(Flowers, NewWoodsGetMushroomsAtTheFootOfTheirTrees) {
+    begin();
+    fill(meadow, "default:dirt_with_grass");
+    set(plant, "default:tree");
+    generate(Area::around(ground, 4), 1);
+    const auto mushrooms_in = [&](Area area) {
+        return count(area, "flowers:mushroom_red") + count(area, "flowers:mushroom_brown");
+    };
+    EXPECT_GT(mushrooms_in(over_meadow), 0);
+    EXPECT_EQ(mushrooms_in(Area::around(plant, 1)), mushrooms_in(over_meadow));
+}
+
 }  // namespace
 }  // namespace tesselund::testing
