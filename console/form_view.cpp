@@ -35,6 +35,8 @@ public:
 
 private:
     void add_caption(std::string_view text);
+    void add_label(const FormElement& element);
+    bool follows_label() const;
     void add_button(std::string name, std::string caption, std::string fallback);
     void add_field(const FormElement& element, Kind kind);
     void add_choices(Kind kind, const std::string& name, const Texts& captions, int selected);
@@ -42,7 +44,7 @@ private:
     Texts table_rows(const Texts& cells) const;
     std::string take_label();
 
-    std::string previous_type_;
+    std::string previous_type_, label_height_;
     // Where the menu's marker of the chosen tab lies.
     std::optional<std::string> marker_;
     std::vector<Texts> columns_;
@@ -52,7 +54,7 @@ void WidgetReader::read(const FormElement& element) {
     const std::string& type = element.type;
     const auto text = [&](std::size_t part) { return element.text(part); };
     if (type == "label" || type == "vertlabel") {
-        add_caption(text(1));
+        add_label(element);
     } else if (type == "image" && picture_name(text(2)) == "selected") {
         marker_ = text(0);
     } else if (type == "item_image") {
@@ -91,10 +93,25 @@ void WidgetReader::add_caption(std::string_view text) {
     if (!trim(text).empty()) widgets.push_back({.caption = std::string(text)});
 }
 
+bool WidgetReader::follows_label() const {
+    return previous_type_ == "label" && !widgets.empty() && widgets.back().kind == Kind::caption;
+}
+
+// Labels side by side share a line, in columns.
+void WidgetReader::add_label(const FormElement& element) {
+    constexpr std::size_t COLUMN_WIDTH = 16;
+    const Texts place = element.items(0);
+    const std::string height = place.empty() ? "" : place.back();
+    if (std::exchange(label_height_, height) != height || !follows_label()) {
+        return add_caption(element.text(1));
+    }
+    std::string& line = widgets.back().caption;
+    line.append(COLUMN_WIDTH - line.size() % COLUMN_WIDTH, ' ').append(element.text(1));
+}
+
 // A control without a caption takes the label that was drawn just before it.
 std::string WidgetReader::take_label() {
-    if (previous_type_ != "label" || widgets.empty() || widgets.back().kind != Kind::caption)
-        return "";
+    if (!follows_label()) return "";
     std::string label = std::move(widgets.back().caption);
     widgets.pop_back();
     return label;
@@ -160,8 +177,10 @@ Texts WidgetReader::table_rows(const Texts& cells) const {
     Texts rows((cells.size() + width - 1) / width);
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const Texts column = columns_.empty() ? Texts() : columns_[i % width];
+        const std::string type = column.empty() ? "text" : column.front();
+        if (type == "color") continue;
         std::string cell = cells[i];
-        if (!column.empty() && column.front() == "image") {
+        if (type == "image") {
             if (cell == "0") continue;
             for (const std::string& option : column) {
                 if (option.starts_with(TOOLTIP))

@@ -13,7 +13,7 @@ std::string greeting(OpenWorld& world) {
     if (name.empty())
         return "The world is open. Enter it with: join NAME. `help` lists the commands.";
     return concat("You are ", name, ", at ", nearest_cell(world.player().object().get_pos()),
-                  ". `around` shows the land, `inventory` your things and `help` the rest.");
+                  ".\n`around` shows the land, `inventory` your things and `help` the rest.");
 }
 
 // A mistyped command may be one that sets a password.
