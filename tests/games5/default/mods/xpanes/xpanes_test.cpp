@@ -78,5 +78,17 @@ TEST_F(Panes, OfAnOlderWorldAreReshapedOnLoading) {
     EXPECT_EQ(at(PANE + EAST), "xpanes:bar_flat 0");
 }
 
+TEST_F(Panes, KeepTheirJointsWithWhatIsNotLoadedYet) {
+    const Player ann = play();
+    const Cell edge = {335, 5, 5};
+    for (const Cell side : {DOWN, EAST, NORTH}) set(edge + side, "default:stone");
+    ann.place("xpanes:pane_flat", edge.below());
+    restart();
+    load({edge, edge});
+    step();
+    ASSERT_TRUE(core().world.get_node(edge + EAST).is_ignore());
+    EXPECT_EQ(at(edge), "xpanes:pane 0");
+}
+
 }  // namespace
 }  // namespace tesselund::testing
