@@ -109,6 +109,17 @@ void convert_older_door(Core& core, const std::string& door, Cell cell, NodeReco
     write_upper_half(core, cell, old_node.param2, state);
 }
 
+// A door in the top layer of its block waits for the block above, which holds its older upper half.
+void convert_once_loaded(Core& core, const std::string& door, Cell cell, NodeRecord old_node) {
+    if (core.world.get_node_or_nil(cell.above())) {
+        return convert_older_door(core, door, cell, old_node);
+    }
+    core.world.emerge_area({cell.above(), cell.above()}, [&core, door, cell, old_node](auto...) {
+        if (core.world.get_node(cell).id() != old_node.id()) return;
+        convert_older_door(core, door, cell, old_node);
+    });
+}
+
 NodeDefinition lower_half(Core& core, const std::string& door, const DoorDefinition& definition) {
     NodeDefinition node = definition.node;
     hinge(core, node, door, definition.protected_);
@@ -166,7 +177,7 @@ void register_(Core& core, std::string_view name, DoorDefinition definition) {
     core.rules.register_lbm({
         .name = ":doors:replace_" + replace_all(door, ":", "_"),
         .nodenames = {door + "_b_1", door + "_b_2"},
-        .action = std::bind_front(convert_older_door, std::ref(core), door),
+        .action = std::bind_front(convert_once_loaded, std::ref(core), door),
     });
     core.items.register_craftitem(
         ":" + door,

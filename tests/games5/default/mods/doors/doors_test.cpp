@@ -279,6 +279,23 @@ TEST_F(Doors, OfAnOlderWorldAreConvertedOnLoading) {
     }
 }
 
+TEST_F(Doors, OfAnOlderWorldLoseTheirOldUpperHalfThoughItIsNotLoadedYet) {
+    const Cell lower = {5, 335, 5};
+    start({test_module([](Core& core) {
+        core.items.register_node(":doors:door_wood_b_1", {});
+        core.items.register_node("test:older_upper_half", {});
+    })});
+    set(lower, "doors:door_wood_b_1", 1);
+    set(lower.above(), "test:older_upper_half");
+    stop();
+
+    play();
+    load({lower, lower});
+    step(1);
+    EXPECT_EQ(at(lower.above()), "doors:hidden 1");
+    EXPECT_EQ(at(lower), "doors:door_wood_a 1");
+}
+
 TEST_F(Doors, TrapdoorsAndGatesSwingOnAnyLandAndKeepTheirFacing) {
     const Player ann = play();
     const struct {
