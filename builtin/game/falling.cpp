@@ -29,6 +29,8 @@ bool can_fall(const Falling& falling, Cell cell, NodeRecord node) {
     const NodeRecord below = world.get_node(cell.below());
     const NodeDefinition& definition = below.definition();
     if (definition.walkable && !definition.buildable_to) return false;
+    // Or a whole dune would give way where the loaded map ends.
+    if (below.is_ignore()) return false;
     if (falling.floats_on(node, below)) return false;
     if (below.id() != node.id()) return true;
     return definition.leveled &&
@@ -91,7 +93,9 @@ ObjectRef spawn_falling_node(Core& core, Position pos, NodeRecord node, std::opt
 void node_drop(Core& core, Cell cell, Speed speed) {
     const NodeRecord node = core.world.get_node(cell);
     const NodeDefinition& definition = node.definition();
-    if (node.is_air() || definition.liquidtype != LiquidType::none) return;
+    // Sand and dirt may flow like liquids, but to write over them would lose them.
+    const bool is_liquid = definition.liquidtype != LiquidType::none && !definition.walkable;
+    if (node.is_air() || is_liquid) return;
 
     core.world.remove_node(cell, speed);
     if (!definition.buildable_to) {

@@ -23,7 +23,8 @@ void drop_attached_node(Core& core, Cell cell);
 ObjectRef spawn_falling_node(Core& core, Position pos, NodeRecord node,
                              std::optional<int> level = {});
 
-// Breaks the node in the cell where a falling node lands. Air and liquids stay.
+// Breaks the node in the cell where a falling node lands. Air stays, and so does a liquid that
+// is not walkable.
 void node_drop(Core& core, Cell cell, Speed speed = Speed::normal);
 
 void load_falling(Core& core);

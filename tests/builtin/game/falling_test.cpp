@@ -60,6 +60,25 @@ TEST_F(FallingNodes, BreakWhatIsInTheirWay) {
     }
 }
 
+TEST_F(FallingNodes, OfASoilThatFlowsAreNotLostWhenTheyLandInOneCell) {
+    change("test:sand", [](ItemDefinition& sand) {
+        sand.paramtype2 = ParamType2::leveled;
+        sand.leveled = 1;
+        sand.liquidtype = LiquidType::source;
+    });
+    set(SPOT.above(4), "test:stone");
+    for (int i = 0; i < 3; ++i) ann.place("test:sand", SPOT.above(4), DOWN);
+    step(3);
+    EXPECT_EQ(count({SPOT, SPOT.above(3)}, "test:sand") + dropped_items()["test:sand"], 3);
+}
+
+TEST_F(FallingNodes, DoNotStartAboveAMapThatIsNotLoaded) {
+    const Cell lowest = {9000, 0, 0};
+    set(lowest, "test:sand");
+    ASSERT_TRUE(core().world.get_node(lowest.below()).is_ignore());
+    EXPECT_FALSE(nodeupdate_single(core(), lowest));
+}
+
 TEST_F(FallingNodes, AFloatLandsOnALiquidAndStaysThere) {
     set(SPOT, "test:water");
     let_fall("test:snow", SPOT.above(2));
