@@ -14,13 +14,13 @@ public:
     explicit FileAccounts(Core& core) : core_(core), path_(auth_file_path(core)) { read(); }
 
     const AuthRecord* find(std::string_view name) override {
-        const auto found = accounts_.find(name);
-        return found == accounts_.end() ? nullptr : &found->second;
+        const auto found = auth_table_.find(name);
+        return found == auth_table_.end() ? nullptr : &found->second;
     }
 
     Texts names() override {
         Texts names;
-        for (const auto& [name, account] : accounts_) names.push_back(name);
+        for (const auto& [name, account] : auth_table_) names.push_back(name);
         return names;
     }
 
@@ -28,9 +28,9 @@ public:
 
     // A change that cannot be written stays in memory, and goes along with the next one.
     void save(std::string_view name, const AuthRecord& account) override {
-        accounts_.insert_or_assign(std::string(name), account);
+        auth_table_.insert_or_assign(std::string(name), account);
         std::string text;
-        for (const auto& [player, record] : accounts_) text += account_line(player, record);
+        for (const auto& [player, record] : auth_table_) text += account_line(player, record);
         replace_file(path_, text, Readers::owner);
     }
 
@@ -53,17 +53,17 @@ private:
                            "); assuming new world");
             return;
         }
-        accounts_.clear();
+        auth_table_.clear();
         read_account_lines(core_.log, *text,
                            [&](const std::string& name, const AuthRecord& account) {
-                               accounts_.insert_or_assign(name, account);
+                               auth_table_.insert_or_assign(name, account);
                            });
         core_.server.notify_authentication_modified();
     }
 
     Core& core_;
     std::string path_;
-    AuthTable accounts_;
+    AuthTable auth_table_;
 };
 
 }  // namespace

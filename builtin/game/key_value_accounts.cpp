@@ -41,7 +41,7 @@ public:
 
     const AuthRecord* find(std::string_view name) override {
         import_once();
-        return name.empty() ? nullptr : read(name);
+        return name.empty() ? nullptr : read_auth(name);
     }
 
     Texts names() override {
@@ -56,7 +56,7 @@ public:
 
     void save(std::string_view name, const AuthRecord& account) override {
         import_once();
-        cache_.erase(std::string(name));
+        auth_table_.erase(std::string(name));
         if (!write(name, to_record(account))) {
             throw Error(concat("The account of player '", name, "' could not be stored"));
         }
@@ -64,17 +64,18 @@ public:
 
     bool reload() override {
         import_once();
-        cache_.clear();
+        auth_table_.clear();
         core_.server.notify_authentication_modified();
         return true;
     }
 
 private:
-    const AuthRecord* read(std::string_view name) {
-        if (const auto cached = cache_.find(name); cached != cache_.end()) return &cached->second;
+    const AuthRecord* read_auth(std::string_view name) {
+        if (const auto cached = auth_table_.find(name); cached != auth_table_.end())
+            return &cached->second;
         const Value record = kv_get(core_, concat(AUTH_PREFIX, name), AUTH_DB);
         if (!record.is_nothing()) {
-            return &cache_.emplace(name, to_account(name, record)).first->second;
+            return &auth_table_.emplace(name, to_account(name, record)).first->second;
         }
         const auto waiting = unconverted_.find(name);
         return waiting == unconverted_.end() ? nullptr : &waiting->second;
@@ -126,7 +127,8 @@ private:
     }
 
     Core& core_;
-    AuthTable cache_;
+    // A cache: the records that were read, and not saved since.
+    AuthTable auth_table_;
     // Accounts of the file that the store refused. They still belong to their players.
     AuthTable unconverted_;
     bool imported_ = false;
