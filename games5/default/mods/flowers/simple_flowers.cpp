@@ -57,7 +57,10 @@ public:
     void operator()(Cell cell, NodeRecord plant) const {
         World& world = core_.world;
         const NodeRecord ground = world.get_node(cell.below());
-        if (ground.id() == desert_sand_) world.set_node(cell, "default:dry_shrub");
+        if (ground.id() == desert_sand_) {
+            world.set_node(cell, "default:dry_shrub");
+            return;
+        }
         if (!turf_.contains(ground) || !is_lit(cell, PARENT_LIGHT_MIN)) return;
 
         const Area around = Area::around(cell, SPREAD_REACH);
