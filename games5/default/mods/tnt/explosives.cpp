@@ -4,6 +4,7 @@
 #include "builtin/game/digging.h"
 #include "builtin/game/falling.h"
 #include "mods/default/default.h"
+#include "mods/fire/fire.h"
 #include "mods/tnt/scripts.h"
 #include "mods/tnt/tnt.h"
 
@@ -19,10 +20,6 @@ constexpr double DEFAULT_RADIUS = 3;
 
 std::string burning_form(std::string_view name) {
     return concat(name, "_burning");
-}
-
-void play_ignition(Core& core, Cell cell) {
-    core.effects.sound_play({.name = "tnt_ignite", .pos = cell});
 }
 
 std::string bare_name(std::string_view name) {
@@ -132,7 +129,7 @@ void load_explosives(Core& core) {
     core.rules.register_abm({
         .label = "TNT ignition",
         .nodenames = {"group:tnt", GUNPOWDER},
-        .neighbors = {FLAME, "default:lava_source", "default:lava_flowing"},
+        .neighbors = {fire::BASIC_FLAME, "default:lava_source", "default:lava_flowing"},
         .interval = 4,
         .chance = 1,
         .action = [&core](Cell cell, NodeRecord, ObjectCounts) { burn(core, cell); },

@@ -1,4 +1,4 @@
-// The module's load functions, and the node names that its files share.
+// The module's load functions, and what its files share.
 #pragma once
 
 #include "platform/core.h"
@@ -10,10 +10,13 @@ inline constexpr char TNT_BURNING[] = "tnt:tnt_burning";
 inline constexpr char GUNPOWDER[] = "tnt:gunpowder";
 inline constexpr char GUNPOWDER_BURNING[] = "tnt:gunpowder_burning";
 inline constexpr char BLAST_MARKER[] = "tnt:boom";
-inline constexpr char FLAME[] = "fire:basic_flame";
 
 inline bool wields_torch(ObjectRef puncher) {
     return puncher.get_wielded_item().name() == "default:torch";
+}
+
+inline void play_ignition(Core& core, Cell cell) {
+    core.effects.sound_play({.name = "tnt_ignite", .pos = cell});
 }
 
 void load_blast_marker(Core& core);

@@ -4,6 +4,7 @@
 
 #include "builtin/game/digging.h"
 #include "builtin/game/falling.h"
+#include "mods/fire/fire.h"
 #include "mods/tnt/scripts.h"
 
 namespace tesselund::tnt {
@@ -31,7 +32,7 @@ Chain::Chain(Core& core, const TntDefinition& definition)
       explosive(core.items.node(TNT)),
       burning(core.items.node(TNT_BURNING)),
       marker(core.items.node(BLAST_MARKER)),
-      flame(core.items.node(FLAME)),
+      flame(core.items.node(fire::BASIC_FLAME)),
       flammable(core.items.group("flammable")) {}
 
 Walk::Walk(Chain& chain, Position pos)
@@ -51,7 +52,9 @@ std::optional<Cell> Walk::tnt_explode() {
             if (id != chain_.explosive.id() && id != chain_.burning.id()) {
                 hit(cell, index < Shells::size_of(1));
             } else if (!swallow(cell)) {
-                core_.world.set_node(cell, chain_.burning, Speed::fastest);
+                // Heard to catch, but never built as the burning form: over the fresh crater that
+                // would fall out of the cell, and explode a second time where it lands.
+                play_ignition(core_, cell);
                 return cell;
             }
         }

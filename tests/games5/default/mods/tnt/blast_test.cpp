@@ -68,7 +68,6 @@ TEST_F(Blast, ThatIsSetOffEndsBeforeTheOuterOneGoesOn) {
     begin({{"tnt_radius_max", "2"}});
     // The outer walk meets the explosive first, and the inner one the glass at its far side.
     set({-1, -1, -1}, "tnt:tnt");
-    set({-1, -2, -1}, "default:chest_locked");
     set({-2, -1, -1}, "default:glass");
     boom();
 
@@ -79,11 +78,21 @@ TEST_F(Blast, ThatIsSetOffEndsBeforeTheOuterOneGoesOn) {
     EXPECT_EQ(node_at({-1, -1, -1}), "tnt:boom");
 }
 
+TEST_F(Blast, SetsAnExplosiveOffOnceThoughItsFootingIsGone) {
+    begin();
+    bystander();
+    fill({{-9, -6, -9}, {9, -6, 9}}, "default:stone");
+    set({2, 0, 0}, "tnt:tnt");
+    boom();
+    EXPECT_THAT(entities(builtin::FALLING_NODE_ENTITY), IsEmpty());
+    step(8);
+    EXPECT_THAT(blasts(), SizeIs(2));
+}
+
 TEST_F(Blast, RunsThroughAChainOfAnyLength) {
     constexpr int length = 20'000;
     begin({{"tnt_radius_max", "2"}});
     const Area line = {{1, 8, 8}, {length, 8, 8}};
-    fill({line.min.below(), line.max.below()}, "default:chest_locked");
     fill(line, "tnt:tnt");
     boom({0, 8, 8});
     EXPECT_EQ(blasts().size(), length + 1);
