@@ -184,12 +184,25 @@ TEST_F(Commands, ShowGivesDataFieldsUnderTheirOwnNames) {
     }
 }
 
-TEST_F(Commands, AroundDrawsTheSurfaceWithNorthUp) {
-    run({"set -1,-1,-1..1,-1,0 default:stone", "set 1,0,0..1,3,0 default:sandstone",
-         "set -1,9,-1 default:wood"});
+TEST_F(Commands, AroundDrawsTheGroundItsHeightAndWhatStandsOnIt) {
+    run({"set -1,-1,-1..1,-1,0 default:dirt", "set 1,0,0..1,3,0 default:sandstone",
+         "set -1,0,0..-1,4,0 default:tree", "set -1,5,-1..0,5,0 default:leaves",
+         "set 0,0,-1 default:grass_2", "set 1,0,-1 default:grass_5",
+         "set -1,-40,1..-1,0,1 default:water_source", "set 1,-1,1..1,20,1 default:stone"});
     EXPECT_THAT(run("around 1").get<std::string>(),
-                ::testing::AllOf(StartsWith(". . .\ns @ a\ns s s\n"),
-                                 HasSubstr("a default:sandstone, nearest at (1,3,0)")));
+                ::testing::AllOf(HasSubstr("\n1   ~   t   __^\n0   T @ s   113\n-1  . , ,   111\n"),
+                                 HasSubstr("T default:tree, nearest at (-1,0,0)"),
+                                 HasSubstr("s default:sandstone, nearest at (1,3,0)"),
+                                 HasSubstr("where you are is at y = -1."),
+                                 HasSubstr("in sight: default:leaves, nearest at (0,5,0)")));
+}
+
+TEST_F(Commands, AroundInACaveTellsOfOreInTheWallButNotBehindIt) {
+    run({"set -3,-3,-3..3,3,3 default:stone", "set 0,0,0..0,1,0 air",
+         "set 1,1,0 default:stone_with_iron", "set -2,1,0 default:stone_with_gold"});
+    EXPECT_THAT(run("around 3").get<std::string>(),
+                ::testing::AllOf(HasSubstr("default:stone_with_iron, nearest at (1,1,0)"),
+                                 HasSubstr("where you are is at y = -1."), Not(HasSubstr("gold"))));
 }
 
 }  // namespace
