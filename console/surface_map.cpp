@@ -129,14 +129,16 @@ private:
     }
 
     std::string pictures() const {
+        const std::string title = "land";
         const std::size_t margin =
             std::max(to_text(area_.min.z).size(), to_text(area_.max.z).size()) + 2;
-        const std::size_t width = std::max(land_.row(centre_.z).size() + 3, land_.ruler().size());
+        const std::size_t width =
+            std::max({land_.row(centre_.z).size(), land_.ruler().size(), title.size()}) + 2;
         const auto line = [&](std::string label, std::string left, std::string_view right) {
             return concat(padded(std::move(label), margin), padded(std::move(left), width), right,
                           "\n");
         };
-        std::string text = line("z", "land", "height");
+        std::string text = line("z", title, "height");
         for (int z = area_.max.z; z >= area_.min.z; --z)
             text += line(to_text(z), land_.row(z), heights_.row(z));
         return text + line("x", land_.ruler(), heights_.ruler());

@@ -190,7 +190,7 @@ TEST_F(Commands, AroundDrawsTheGroundItsHeightAndWhatStandsOnIt) {
          "set 0,0,-1 default:grass_2", "set 1,0,-1 default:grass_5",
          "set -1,-40,1..-1,0,1 default:water_source", "set 1,-1,1..1,20,1 default:stone"});
     EXPECT_THAT(run("around 1").get<std::string>(),
-                ::testing::AllOf(HasSubstr("\n1   ~   t   __^\n0   T @ s   113\n-1  . , ,   111\n"),
+                ::testing::AllOf(HasSubstr("\n1   ~   t  __^\n0   T @ s  113\n-1  . , ,  111\n"),
                                  HasSubstr("T default:tree, nearest at (-1,0,0)"),
                                  HasSubstr("s default:sandstone, nearest at (1,3,0)"),
                                  HasSubstr("where you are is at y = -1."),
