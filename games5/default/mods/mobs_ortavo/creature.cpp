@@ -48,7 +48,7 @@ Value name_of(ObjectRef object) {
 }  // namespace
 
 MobEntity::MobEntity(Mobs& mobs, const MobKind& kind)
-    : MobFields(kind.initial), mobs(mobs), core(mobs.core), kind(kind) {}
+    : MobFields(kind.initial), mobs(mobs), kind(kind), core(mobs.core) {}
 
 void MobEntity::on_activate(std::string_view staticdata, double) {
     if (type == MobType::monster && mobs.settings.only_peaceful_mobs) return object.remove();

@@ -20,13 +20,10 @@ enum class AnimationName { stand, walk, run, punch, punch2, shoot };
 
 // What is saved of a creature. Timers count seconds.
 struct MobFields {
-    MobType type = MobType::none;
-    State state = State::none;
     // 0 until it is rolled. It may hold a fraction.
     double health = 0;
 
     std::string owner;
-    bool tamed = false;
     Order order = Order::none;
 
     bool child = false;
@@ -50,11 +47,7 @@ struct MobFields {
     // Radians.
     double rotate = 0;
 
-    double lifetimer = 0;
-    // Paces the passes, and in an attack the blows.
-    double timer = 0;
     double env_damage_timer = 0;
-    double pause_timer = 0;
     int runaway_timer = 0;
     // As of the last environment check.
     double time_of_day = NOON;
@@ -68,6 +61,16 @@ struct MobFields {
 
     // It has been saved once, after which `remove_far_mobs` may take it.
     bool remove_ok = false;
+
+    // Every step reads these. They come last so as to lie beside the first members of MobEntity,
+    // which it reads too: with thousands of creatures, a step costs what it fetches from memory.
+    bool tamed = false;
+    MobType type = MobType::none;
+    State state = State::none;
+    double lifetimer = 0;
+    // Paces the passes, and in an attack the blows.
+    double timer = 0;
+    double pause_timer = 0;
 };
 
 // A definition after defaults and scaling, with its names resolved.
@@ -112,24 +115,25 @@ public:
     void update_look();
 
     Mobs& mobs;
-    Core& core;
     const MobKind& kind;
+    // The height at the last ground contact.
+    double old_y = 0;
+    // Its drops have fallen, so nothing that `on_die` does can kill it again.
+    bool dying = false;
 
-    // A record of a pack's own fields, which are saved and shown beside the framework's.
-    Value extra;
-
-    // The rest is not saved.
+    Core& core;
     ObjectRef attack, following;
     MobPath path;
     // The box in force: half of `base_colbox` for a child.
     Box collisionbox;
-    // The health at the last death check, and the height at the last ground contact.
-    double old_health = 0, old_y = 0;
+    // As of the last death check.
+    double old_health = 0;
     // The node at its feet, as of the last environment check.
     std::optional<NodeRecord> standing_in;
     std::optional<AnimationName> current_animation;
-    // Its drops have fallen, so nothing that `on_die` does can kill it again.
-    bool dying = false;
+
+    // A record of a pack's own fields. Of these members it alone is saved, beside the MobFields.
+    Value extra;
 };
 
 }  // namespace tesselund::mobs
