@@ -7,9 +7,9 @@ Landmarks::Landmarks(Items& items)
       dirt(items.node("default:dirt")),
       snow(items.node("default:snow")),
       flame(items.node("fire:basic_flame")),
-      liquid(items.group("liquid")),
       flammable(items.group("flammable")),
       unbreakable(items.group("unbreakable")),
+      liquid(items.node_set({"group:liquid"})),
       water(items.node_set({"group:water"})),
       lava_or_fire(items.node_set({"group:lava", "fire:basic_flame", "fire:permanent_flame"})),
       blast_proof(items.node_set(

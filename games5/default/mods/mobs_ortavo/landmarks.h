@@ -15,8 +15,8 @@ public:
     bool is_fence(NodeRecord node);
 
     const NodeRecord air, dirt, snow, flame;
-    const GroupId liquid, flammable, unbreakable;
-    const NodeSet water, lava_or_fire;
+    const GroupId flammable, unbreakable;
+    const NodeSet liquid, water, lava_or_fire;
     // What an explosion leaves alone, and the containers that it may spill.
     const NodeSet blast_proof, chests;
 

@@ -65,7 +65,8 @@ void falling(MobEntity& mob, Position pos) {
     if (kind.fly) return;
     const double rise = mob.object.get_velocity().y;
 
-    if (node_ok(mob.mobs, pos).group(mob.mobs.landmarks.liquid) == 0) {
+    // A search, unlike reading the node, touches no cell of a block that holds no liquid.
+    if (!mob.core.world.find_node_near(nearest_cell(pos), 0, mob.mobs.landmarks.liquid)) {
         mob.object.set_acceleration({0, kind.fall_speed, 0});
         if (kind.fall_damage && rise == 0) land(mob, pos);
     } else if (kind.floats) {
