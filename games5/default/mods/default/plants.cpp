@@ -15,7 +15,7 @@ constexpr int TALLEST_GRASS = 5;
 NodeDefinition small_plant(std::string_view name, std::string_view description,
                            const Groups& groups) {
     NodeDefinition node = plant(
-        name, description, {-0.5, -0.5, -0.5, 0.5, -5 / 16.0, 0.5},
+        image_of(name), description, {-0.5, -0.5, -0.5, 0.5, -5 / 16.0, 0.5},
         groups.with(
             {{"snappy", 3}, {"attached_node", 1}, {"dig_immediate", 3}, {"drop_by_liquid", 1}}));
     node.waving = 1;
@@ -35,7 +35,7 @@ NodeDefinition cactus(Core& core) {
 }
 
 NodeDefinition papyrus(Core& core) {
-    NodeDefinition node = plant("default:papyrus", "Papyrus", {-0.3, -0.5, -0.3, 0.3, 0.5, 0.3},
+    NodeDefinition node = plant("default_papyrus.png", "Papyrus", {-0.3, -0.5, -0.3, 0.3, 0.5, 0.3},
                                 {{"snappy", 3}, {"flammable", 2}, {"dig_immediate", 3}});
     node.after_dig_node = [&core](Cell cell, NodeRecord dug, const Metadata&, ObjectRef digger) {
         dig_up(core, cell, dug, digger);
@@ -83,9 +83,8 @@ void register_grass(Core& core, const Grass& grass) {
 
 }  // namespace
 
-NodeDefinition plant(std::string_view name, std::string_view description, const Box& selection,
+NodeDefinition plant(const std::string& image, std::string_view description, const Box& selection,
                      Groups groups) {
-    const std::string image = image_of(name);
     return {
         .description = std::string(description),
         .drawtype = DrawType::plantlike,

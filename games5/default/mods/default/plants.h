@@ -1,4 +1,4 @@
-// What the module's plants and saplings have in common.
+// What plants, saplings and flowers have in common.
 #pragma once
 
 #include <string_view>
@@ -7,8 +7,8 @@
 
 namespace tesselund::default_ {
 
-// Drawn as crossed pictures, named after the node; light and players pass through.
-NodeDefinition plant(std::string_view name, std::string_view description, const Box& selection,
+// Drawn as two crossed copies of the image; light and players pass through.
+NodeDefinition plant(const std::string& image, std::string_view description, const Box& selection,
                      Groups groups);
 
 }  // namespace tesselund::default_

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "mods/default/assets.h"
 #include "mods/default/default.h"
 #include "mods/default/load.h"
 #include "mods/default/mapgen.h"
@@ -97,7 +98,7 @@ std::optional<Cell> planting_cell(const World& world, const PointedThing& pointe
 
 NodeDefinition definition_of(Core& core, const Sapling& sapling) {
     NodeDefinition node =
-        plant(sapling.name, sapling.description, {-0.3, -0.5, -0.3, 0.3, 0.35, 0.3},
+        plant(image_of(sapling.name), sapling.description, {-0.3, -0.5, -0.3, 0.3, 0.35, 0.3},
               {{"snappy", 2},
                {"dig_immediate", 3},
                {"flammable", sapling.flammable},

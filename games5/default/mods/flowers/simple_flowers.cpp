@@ -1,5 +1,6 @@
 // The six simple flowers, and how they and the grasses spread over a meadow.
 #include "mods/default/default.h"
+#include "mods/default/plants.h"
 #include "mods/flowers/flowers.h"
 #include "mods/flowers/scripts.h"
 
@@ -87,19 +88,8 @@ private:
 
 NodeDefinition small_plant(std::string description, const std::string& image,
                            const Box& selection_box) {
-    return {
-        .description = std::move(description),
-        .drawtype = DrawType::plantlike,
-        .tiles = {image},
-        .inventory_image = image,
-        .wield_image = image,
-        .paramtype = ParamType::light,
-        .sunlight_propagates = true,
-        .walkable = false,
-        .selection_box = NodeBox::of(selection_box),
-        .groups = {{"snappy", 3}, {"dig_immediate", 3}, {"drop_by_liquid", 1}},
-        .sounds = default_::node_sound_leaves_defaults(),
-    };
+    return default_::plant(image, description, selection_box,
+                           {{"snappy", 3}, {"dig_immediate", 3}, {"drop_by_liquid", 1}});
 }
 
 void load_simple_flowers(Core& core) {

@@ -216,6 +216,10 @@ TEST_F(Trees, ProtectionIsAskedOnALattice) {
     EXPECT_THAT(asked, ElementsAre(Cell{-2, 1, 7}, Cell{2, 1, 7}, Cell{-2, 3, 7}, Cell{2, 3, 7},
                                    Cell{-2, 6, 7}, Cell{2, 6, 7}));
 
+    asked.clear();
+    EXPECT_FALSE(default_::intersects_protection(core(), {{0, 0, 0}, {2, 0, 0}}, "ann", 0));
+    EXPECT_THAT(asked, ElementsAre(Cell{0, 0, 0}, Cell{1, 0, 0}, Cell{2, 0, 0}));
+
     EXPECT_TRUE(default_::intersects_protection(core(), {{0, 1, 0}, {0, 0, 0}}, "ann", 4));
     EXPECT_THAT(take_errors(), ElementsAre("maxp < minp in 'default.intersects_protection()'"));
 }
