@@ -14,6 +14,7 @@ void turn_evil(MobEntity& bunny) {
     bunny.object.change_properties(
         [](ObjectProperties& look) { look.textures = {"mobs_bunny_evil.png"}; });
     bunny.type = MobType::monster;
+    // With `old_health` left behind, the next death check would take the change for a wound.
     bunny.health = bunny.old_health = EVIL_HEALTH;
     bunny.object.set_hp(EVIL_HEALTH);
 }

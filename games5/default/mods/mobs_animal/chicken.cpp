@@ -8,18 +8,13 @@ using namespace mobs;
 namespace {
 
 constexpr int STEPS_PER_EGG = 5000;
+constexpr Feeding FEEDING = {.feed_count = 8, .breed = true, .tame = true};
+constexpr Capture CAPTURE = {
+    .chance_hand = 30, .chance_net = 50, .chance_lasso = 80, .force_take = false};
 
 // The mesh has nine texture slots.
 Texts plumage(const std::string& texture) {
     return Texts(9, texture);
-}
-
-void on_rightclick(MobEntity& chicken, ObjectRef clicker) {
-    if (chicken.mobs.feed_tame(chicken, clicker, {.feed_count = 8, .breed = true, .tame = true}))
-        return;
-    chicken.mobs.capture_mob(
-        chicken, clicker,
-        {.chance_hand = 30, .chance_net = 50, .chance_lasso = 80, .force_take = false});
 }
 
 }  // namespace
@@ -29,7 +24,7 @@ KindRecord chicken(const Pack& pack) {
     kind.definition = {
         .type = MobType::animal,
         .do_custom = lay_eggs(STEPS_PER_EGG),
-        .on_rightclick = on_rightclick,
+        .on_rightclick = feed_or_capture(FEEDING, CAPTURE),
         .hp_min = 5,
         .hp_max = 10,
         .armor = 200,

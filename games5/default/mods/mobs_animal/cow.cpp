@@ -12,11 +12,7 @@ constexpr std::string_view EMPTY_BUCKET = "bucket:bucket_empty";
 void milk(const Pack& pack, MobEntity& cow, ObjectRef milker) {
     Core& core = pack.core;
     if (cow.child) return;
-    if (cow.gotten) {
-        core.players.chat_send_player(milker.get_player_name(),
-                                      pack.translate("Cow already milked!"));
-        return;
-    }
+    if (cow.gotten) return pack.tell(milker, "Cow already milked!");
     milker.get_inventory().remove_item("main", core.items.stack(EMPTY_BUCKET));
     give_or_drop(core, milker, core.items.stack("mobs:bucket_milk"),
                  cow.object.get_pos().above(0.5));

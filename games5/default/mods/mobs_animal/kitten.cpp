@@ -7,13 +7,9 @@ using namespace mobs;
 
 namespace {
 
-void on_rightclick(MobEntity& kitten, ObjectRef clicker) {
-    if (kitten.mobs.feed_tame(kitten, clicker, {.feed_count = 4, .breed = true, .tame = true}))
-        return;
-    kitten.mobs.capture_mob(
-        kitten, clicker,
-        {.chance_hand = 50, .chance_net = 50, .chance_lasso = 90, .force_take = false});
-}
+constexpr Feeding FEEDING = {.feed_count = 4, .breed = true, .tame = true};
+constexpr Capture CAPTURE = {
+    .chance_hand = 50, .chance_net = 50, .chance_lasso = 90, .force_take = false};
 
 }  // namespace
 
@@ -21,7 +17,7 @@ KindRecord kitten(const Pack& pack) {
     KindRecord kind{"kitten"};
     kind.definition = {
         .type = MobType::animal,
-        .on_rightclick = on_rightclick,
+        .on_rightclick = feed_or_capture(FEEDING, CAPTURE),
         .hp_min = 5,
         .hp_max = 10,
         .armor = 200,

@@ -7,12 +7,8 @@ using namespace mobs;
 
 namespace {
 
-void on_rightclick(MobEntity& warthog, ObjectRef clicker) {
-    if (warthog.mobs.feed_tame(warthog, clicker, {.feed_count = 8, .breed = true, .tame = true}))
-        return;
-    warthog.mobs.capture_mob(warthog, clicker,
-                             {.chance_net = 5, .chance_lasso = 50, .force_take = false});
-}
+constexpr Feeding FEEDING = {.feed_count = 8, .breed = true, .tame = true};
+constexpr Capture CAPTURE = {.chance_net = 5, .chance_lasso = 50, .force_take = false};
 
 }  // namespace
 
@@ -21,7 +17,7 @@ KindRecord warthog(const Pack& pack) {
     kind.definition = {
         .type = MobType::animal,
         .attack_type = AttackType::dogfight,
-        .on_rightclick = on_rightclick,
+        .on_rightclick = feed_or_capture(FEEDING, CAPTURE),
         .hp_min = 5,
         .hp_max = 15,
         .damage = 2,

@@ -7,10 +7,6 @@ using namespace mobs;
 
 namespace {
 
-void tell(const Pack& pack, ObjectRef player, std::string_view text) {
-    pack.core.players.chat_send_player(player.get_player_name(), pack.translate(text));
-}
-
 void give_gift(const Pack& pack, MobEntity& npc, ObjectRef giver) {
     Core& core = pack.core;
     // Other modules may have emptied the list, and then the gold stays with its owner.
@@ -18,12 +14,12 @@ void give_gift(const Pack& pack, MobEntity& npc, ObjectRef giver) {
     pack.mobs.use_up_wielded(giver);
     const ItemStack gift = core.items.stack(core.random.pick(pack.mobs.npc_drops), 1);
     add_item(core, npc.object.get_pos().above(0.5), gift);
-    tell(pack, giver, "NPC dropped you an item for gold!");
+    pack.tell(giver, "NPC dropped you an item for gold!");
 }
 
 void switch_order(const Pack& pack, MobEntity& npc, ObjectRef owner) {
     npc.order = npc.order == Order::follow ? Order::stand : Order::follow;
-    tell(pack, owner, npc.order == Order::stand ? "NPC stands still." : "NPC will follow you.");
+    pack.tell(owner, npc.order == Order::stand ? "NPC stands still." : "NPC will follow you.");
 }
 
 void on_rightclick(const Pack& pack, MobEntity& npc, ObjectRef clicker) {

@@ -85,9 +85,8 @@ void mobs_trader(MobEntity& trader, ObjectRef clicker, const TraderRace& race) {
     set_up_shop(core, id, race.items);
 
     const std::string customer = clicker.get_player_name();
-    core.players.chat_send_player(
-        customer, traders.pack.translate("[NPC] <Trader @1> Hello, @2, have a look at my wares.",
-                                         name, customer));
+    traders.pack.tell(clicker, "[NPC] <Trader @1> Hello, @2, have a look at my wares.", name,
+                      customer);
     show_shop(traders, id, customer);
 }
 

@@ -33,6 +33,12 @@ void Pack::add_food(const Food& food) const {
                                    .on_use = builtin::item_eat(core, food.hp_change)});
 }
 
+std::function<void(MobEntity&, ObjectRef)> feed_or_capture(Feeding feeding, Capture capture) {
+    return [feeding, capture](MobEntity& mob, ObjectRef clicker) {
+        if (!mob.mobs.feed_tame(mob, clicker, feeding)) mob.mobs.capture_mob(mob, clicker, capture);
+    };
+}
+
 std::function<void(Projectile&, ObjectRef)> punch_on_hit(double damage) {
     return [damage](Projectile& projectile, ObjectRef target) {
         punch_fleshy(target, projectile.object, damage);

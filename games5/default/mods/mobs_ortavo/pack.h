@@ -48,6 +48,10 @@ public:
     std::string translate(std::string_view text, const auto&... arguments) const {
         return translator_(text, Texts{to_text(arguments)...});
     }
+    // A translated chat message.
+    void tell(ObjectRef player, std::string_view text, const auto&... arguments) const {
+        core.players.chat_send_player(player.get_player_name(), translate(text, arguments...));
+    }
 
     // Registers the creature, its spawning and its egg. Where the edition has aliases, the kind
     // also answers to "mobs:" and its name.
@@ -61,6 +65,10 @@ private:
     std::string module_;
     Translator translator_;
 };
+
+// The `on_rightclick` of a creature with nothing more to offer: a click that does not feed it tries
+// to capture it.
+std::function<void(MobEntity&, ObjectRef)> feed_or_capture(Feeding feeding, Capture capture);
 
 // A projectile's `hit_player` or `hit_mob` that does nothing but hurt.
 std::function<void(Projectile&, ObjectRef)> punch_on_hit(double damage);
