@@ -1,5 +1,8 @@
 #include "builtin/game/falling_node.h"
 
+#include <algorithm>
+
+#include "builtin/game/digging.h"
 #include "builtin/game/falling.h"
 #include "builtin/game/gravity.h"
 #include "platform/serialize.h"
@@ -10,6 +13,13 @@ namespace {
 constexpr double PROBE_DEPTH = 0.7;
 // A step longer than this means that the server lags.
 constexpr double SLOW_STEP = 0.2;
+
+bool holds_items(World& world, Cell cell) {
+    const Metadata metadata = world.get_meta(cell).to_table();
+    return std::ranges::any_of(metadata.inventory, [](const auto& list) {
+        return !std::ranges::all_of(list.second, &ItemStack::is_empty);
+    });
+}
 
 }  // namespace
 
@@ -103,6 +113,9 @@ void FallingNode::merge_levels(Cell cell, NodeRecord ground) {
 
 void FallingNode::land(Cell cell, std::optional<int> level) {
     Core& core = falling_.core;
+    // To break such a node, an armour stand or fresh bones, would destroy what it holds.
+    if (holds_items(core.world, cell)) return shatter(cell);
+
     node_drop(core, cell, falling_.removal);
     object.remove();
     if (node_ && node_->is_registered()) {
@@ -111,6 +124,15 @@ void FallingNode::land(Cell cell, std::optional<int> level) {
             core.world.set_node_level(cell, *level);
     }
     nodeupdate(core, cell);
+}
+
+void FallingNode::shatter(Cell cell) {
+    Core& core = falling_.core;
+    object.remove();
+    if (!node_) return;
+    for (const ItemStack& drop : get_node_drops(core, node_->name(), "")) {
+        add_item(core, cell, drop);
+    }
 }
 
 void register_falling_node(Falling& falling) {

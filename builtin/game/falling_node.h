@@ -40,6 +40,8 @@ private:
     void meet(Cell cell, NodeRecord ground);
     void merge_levels(Cell cell, NodeRecord ground);
     void land(Cell cell, std::optional<int> level = {});
+    // Becomes the items that the node yields to the hand.
+    void shatter(Cell cell);
 
     Falling& falling_;
     // Nothing until it is given one.

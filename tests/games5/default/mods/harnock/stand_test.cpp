@@ -65,6 +65,16 @@ TEST_F(Stands, WhenLockedServeTheirOwnerButAreDugByAnybodyOnceEmpty) {
     EXPECT_EQ(node_at(STAND), "air");
 }
 
+TEST_F(Stands, WithPiecesOnThemAreNotBrokenByFallingSand) {
+    set_up("harnock_stand:locked_armor_stand");
+    put(ann, "harnock:helmet_steel", "armor_head");
+    set(STAND.above(4), "default:sand");
+    ann.punch(STAND.above(4));
+    step(2);
+    EXPECT_THAT(list_at(STAND, "armor_head"), ElementsAre("harnock:helmet_steel"));
+    EXPECT_THAT(dropped_items(), ElementsAre(Pair("default:sand", 1)));
+}
+
 TEST_F(Stands, KeepExactlyOneFigureInTheirCell) {
     set_up("harnock_stand:armor_stand");
     core().world.swap_node(STAND, node(STAND).with_param2(5));
