@@ -20,7 +20,8 @@ void flip(ObjectRef player, Position refused_at) {
     const double turned = player.get_look_horizontal() + HALF_TURN;
     player.set_look_horizontal(turned > 2 * HALF_TURN ? turned - 2 * HALF_TURN : turned);
     player.set_look_vertical(-player.get_look_vertical());
-    if (const Position pos = player.get_pos(); refused_at.y < pos.y) {
+    // The dead stay where they fell, for that is where their armour looks for their bones.
+    if (const Position pos = player.get_pos(); refused_at.y < pos.y && player.get_hp() > 0) {
         player.set_pos(pos.above(FLIP_LIFT));
     }
 }

@@ -1,6 +1,7 @@
 #include <numbers>
 
 #include "mods/bones/bones.h"
+#include "mods/harnock/harnock/harnock.h"
 #include "tests/games5/default/mods/protector/claimed_land.h"
 
 namespace tesselund::testing {
@@ -75,15 +76,18 @@ TEST_F(Penalties, ThatKillDoSoOnceAndLoseNothing) {
     const auto count_deaths = [&deaths](Core& core) {
         core.hooks.on_dieplayer.add([&deaths](ObjectRef) { ++deaths; });
     };
-    claim({{"protector_hurt", "20"}, {"protector_drop", "true"}},
-          {bones::module(), test_module(count_deaths)});
+    claim({{"protector_hurt", "20"}, {"protector_flip", "true"}, {"protector_drop", "true"}},
+          {bones::module(), harnock::module(), test_module(count_deaths)});
     const Cell grave = {3, 1, 0};
-    bob.go(grave);
+    bob.go(Position(grave).above(0.2));
+    bob.hold("harnock:helmet_steel");
+    bob.move(bob.slot(0), {InventoryLocation::detached("bob_armor"), "armor"});
     bob.place("default:cobble 7", HOME.below(), {1, 0, 0});
-    step(0.3);
+    step(1.1);
 
     EXPECT_EQ(deaths, 1);
     EXPECT_EQ(list_at(grave)[0], "default:cobble 7");
+    EXPECT_THAT(list_at(grave)[1], StartsWith("harnock:helmet_steel"));
     EXPECT_EQ(bob.count("default:cobble"), 0);
     EXPECT_THAT(dropped_items(), IsEmpty());
 }
