@@ -35,14 +35,16 @@ std::string address_of(std::string_view name) {
 void admit(Core& core, std::string_view name, std::string_view password) {
     if (!is_valid_name(name)) throw Error("A name is 1 to 20 of the characters A-Z a-z 0-9 _ -");
     if (core.players.get_player_by_name(name)) throw Error(concat(name, " has already joined"));
-    if (!core.server.get_ban_description(address_of(name)).empty())
+    // A singleplayer game asks for no password, and has nobody else to lift a ban.
+    const bool is_owner = core.server.is_singleplayer() && name == "singleplayer";
+    if (!is_owner && !core.server.get_ban_description(address_of(name)).empty())
         throw Error(concat(name, " is banned from this server"));
     ask_prejoin_hooks(core, name);
 
     const AuthHandler& accounts = core.auth.get_auth_handler();
     const std::optional<AuthRecord> account = accounts.get_auth(name);
     if (!account) return accounts.create_auth(name, hash_password(password));
-    if (!password_matches(account->password, password)) {
+    if (!is_owner && !password_matches(account->password, password)) {
         core.log.action(name, " gave a wrong password");
         throw Error(concat("Wrong password for ", name));
     }

@@ -23,6 +23,16 @@ TEST_F(Players, JoinOnlyWithAGoodNameTheirPasswordAndNoBan) {
     EXPECT_THAT(log(LogLevel::action), Not(Contains(HasSubstr("ecret"))));
 }
 
+TEST_F(Players, CannotLockThemselvesOutOfASingleplayerWorld) {
+    singleplayer = true;
+    begin();
+    const Player owner = join("singleplayer");
+    owner.say("/setpassword singleplayer secret");
+    owner.say("/ban singleplayer");
+    restart();
+    EXPECT_NO_THROW(join("singleplayer"));
+}
+
 TEST_F(Players, CannotForgeALogLine) {
     begin();
     join("ann").say("hi\naction: bob digs");
