@@ -67,8 +67,11 @@ private:
 void add_slots(Page& page, const Widget& slots, const ShownList& list) {
     const int end = std::min(slots.index + slots.slot_count, int(list.stacks.size()));
     if (end <= slots.index) return page.add_line(list.address);
-    page.add_line(
-        concat(list.address, "/", slots.index + 1, end > slots.index + 1 ? concat("..", end) : ""));
+    const bool is_empty = std::all_of(list.stacks.begin() + slots.index, list.stacks.begin() + end,
+                                      [](const ItemStack& stack) { return stack.is_empty(); });
+    page.add_line(concat(list.address, "/", slots.index + 1,
+                         end > slots.index + 1 ? concat("..", end) : "",
+                         is_empty ? "  (empty)" : ""));
     for (int i = slots.index; i < end; ++i) {
         const ItemStack& stack = list.stacks[i];
         if (!stack.is_empty()) page.add_line(concat("  ", i + 1, ": ", stack.to_string()));

@@ -3,6 +3,7 @@
 #include "builtin/init.h"
 #include "console/arguments.h"
 #include "games5/default/game.h"
+#include "host/services/passwords.h"
 
 namespace tesselund::console {
 
@@ -22,8 +23,20 @@ OpenWorld::OpenWorld(host::Journal& journal, host::SettingsFile& settings, const
 }
 
 void OpenWorld::join(const std::string& name, std::string_view password) {
-    engine.join(name, password);
+    if (!is_host_present(name, password)) engine.join(name, password);
     chosen_ = name;
+}
+
+void OpenWorld::join_as_host(const std::string& name, std::string_view password) {
+    join(name, password);
+    host_name_ = name;
+}
+
+bool OpenWorld::is_host_present(const std::string& name, std::string_view password) {
+    Core& core = engine.core();
+    if (name != host_name_ || !core.players.get_player_by_name(name)) return false;
+    const std::optional<AuthRecord> account = core.auth.get_auth_handler().get_auth(name);
+    return account && host::password_matches(account->password, password);
 }
 
 void OpenWorld::play_as(const std::string& name) {

@@ -15,6 +15,8 @@ public:
 
     // The player then is the one whom the console plays.
     void join(const std::string& name, std::string_view password);
+    // The one who started the game from the menu. They may `join` like their guests all the same.
+    void join_as_host(const std::string& name, std::string_view password);
     void play_as(const std::string& name);
     // The one who joined last, or was chosen since, of those who are there; "" for nobody.
     std::string player_name();
@@ -27,7 +29,9 @@ public:
     host::Engine engine;
 
 private:
-    std::string chosen_;
+    bool is_host_present(const std::string& name, std::string_view password);
+
+    std::string chosen_, host_name_;
 };
 
 }  // namespace tesselund::console

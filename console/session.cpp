@@ -29,7 +29,7 @@ Session::Session(Options options, Surroundings surroundings)
       surroundings_(std::move(surroundings)),
       settings_(options_.config.value_or(options_.user_dir / "tesselund.conf")) {
     for (const auto& [key, value] : options_.settings) settings_.set_for_this_run(key, value);
-    // A mistake in these stops the start before any world is made.
+    // An unknown folder, or two that exclude each other, stops the start before a world is made.
     game_default::select_modules({.enable = options_.enable, .disable = options_.disable});
     if (options_.world) {
         open_world(options_);
@@ -68,7 +68,7 @@ void Session::start_chosen_game() try {
     options.singleplayer = start.singleplayer;
     open_world(options);
     if (!start.singleplayer && !start.playername.empty())
-        world_->join(start.playername, start.password);
+        world_->join_as_host(start.playername, start.password);
     news_.note = greeting(*world_);
 } catch (const std::exception& error) {
     open_menu(error.what());

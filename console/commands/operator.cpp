@@ -35,12 +35,19 @@ void step(Session& session, Arguments& words, Answer&) {
     }
 }
 
+// An item string has quotes of its own, so only a pair around the whole of it is the console's.
+std::string_view unquoted(std::string_view text) {
+    const std::string_view word = trim(text);
+    const bool is_quoted = word.starts_with('"') && word.find('"', 1) == word.size() - 1;
+    return is_quoted ? word.substr(1, word.size() - 2) : text;
+}
+
 void hold(Session& session, Arguments& words, Answer&) {
     OpenWorld& world = session.world();
     const ObjectRef player = world.player().object();
-    const std::string_view text = words.rest();
+    const std::string_view text = unquoted(words.rest());
     const std::optional<ItemStack> stack =
-        text.empty() || text == R"("")" ? ItemStack() : world.engine.core().items.read_stack(text);
+        text.empty() ? ItemStack() : world.engine.core().items.read_stack(text);
     if (!stack) throw Error("An item string is NAME [COUNT [WEAR [METADATA]]].");
     world.engine.operate([&] { player.set_wielded_item(*stack); });
 }

@@ -26,7 +26,7 @@ TEST_F(Menu, AWorldIsMadePlayedAndFoundAgain) {
     EXPECT_THAT(events("form", "to"), ElementsAre(""));
     EXPECT_EQ(answer("dig 0,0,0")["ok"], false);
     create_world();
-    run({"submit play=", "hold default:apple 2", "quit"});
+    run({"submit play=", "hold \"default:apple 2\"", "quit"});
     EXPECT_TRUE(session->is_over());
 
     open_menu();
@@ -60,6 +60,8 @@ TEST_F(Menu, NumbersWorkItAndAHostIsItsAdministrator) {
 
     run("/privs");
     EXPECT_THAT(events("chat"), ElementsAre(HasSubstr("server")));
+    EXPECT_EQ(answer("join ann")["ok"], false);
+    EXPECT_EQ(run({"join bob", "join ann #hunter2", "player"})["name"], "ann");
     run("leave");
     EXPECT_EQ(answer("join ann")["ok"], false);
     run({"join ann #hunter2", "quit"});
