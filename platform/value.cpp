@@ -6,9 +6,10 @@ namespace tesselund {
 namespace {
 
 auto place_of(auto& fields, std::string_view name) {
-    return std::lower_bound(
-        fields.begin(), fields.end(), name,
-        [](const Value::Field& field, std::string_view wanted) { return field.name < wanted; });
+    return std::lower_bound(fields.begin(), fields.end(), name,
+                            [](const Value::Field& field, std::string_view wanted) {
+                                return field.name.compare(wanted) < 0;
+                            });
 }
 
 }  // namespace
