@@ -63,10 +63,10 @@ bool PlayerInput::may_interact(std::string_view deed) const {
     return false;
 }
 
-// With its surroundings, since what happens at a cell often looks or falls a little further.
+// With its surroundings: what happens at a cell may fall, blast or look for claims further away.
 void PlayerInput::reach(Cell cell) const {
     if (!is_in_map(cell)) throw Error(concat(cell, " is outside the map"));
-    parts_.load_area(Area::around(cell, BLOCK_SIZE));
+    parts_.load_area(Area::around(cell, 2 * BLOCK_SIZE));
 }
 
 void PlayerInput::reach(const PointedThing& target) const {
