@@ -98,7 +98,8 @@ Texts MenuHost::get_mapgen_names() const {
 
 std::optional<std::string> MenuHost::create_world(std::string_view name, int game) {
     if (game < 1 || game > std::ssize(options_.games)) return "There is no such game";
-    WorldConfig config = new_world_config(settings_, options_.seed);
+    const bool has_typed_seed = !settings_.get("fixed_map_seed").value_or("").empty();
+    WorldConfig config = new_world_config(settings_, has_typed_seed ? std::nullopt : options_.seed);
     config.gameid = options_.games[game - 1].id;
     return complaint_of([&] { worlds_.create(name, config); });
 }

@@ -25,7 +25,7 @@ struct MenuOptions {
     // The client's own data, with its "textures".
     std::filesystem::path share_path;
     std::vector<GameSpec> games;
-    // The map seed of new worlds, and the start of made-up clocks.
+    // The map seed of a new world whose "Seed" field is empty, and the start of made-up clocks.
     std::optional<std::uint64_t> seed;
 };
 

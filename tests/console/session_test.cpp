@@ -68,6 +68,17 @@ TEST_F(Menu, NumbersWorkItAndAHostIsItsAdministrator) {
     EXPECT_THAT(*read_file(folder.path() / "tesselund.conf"), Not(HasSubstr("hunter2")));
 }
 
+TEST_F(Menu, ATypedSeedWinsOverThatOfTheRun) {
+    const auto seed_of = [&](const char* world) {
+        return host::read_world_config(folder.path() / "worlds" / world).value().seed;
+    };
+    open_menu();
+    create_world();
+    run({"submit world_create=", "submit te_world_name=alps te_seed=7 world_create_confirm="});
+    EXPECT_EQ(seed_of("My world"), 1u);
+    EXPECT_EQ(seed_of("alps"), 7u);
+}
+
 TEST_F(Menu, WhatCannotBeStartedComesBackAsAnError) {
     open_menu();
     create_world();
