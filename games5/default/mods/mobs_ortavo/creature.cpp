@@ -54,11 +54,11 @@ void MobEntity::on_activate(std::string_view staticdata, double) {
     if (type == MobType::monster && mobs.settings.only_peaceful_mobs) return object.remove();
 
     if (!staticdata.empty()) {
-        // No save follows this activation, so a damaged text must not leave it without a state.
-        state = State::stand;
         Value saved = deserialize(staticdata);
         take_fields(saved, *this);
         for (const Value::Field& field : saved.fields()) extra.set(field.name, field.value);
+        // No save follows this activation, so a damaged text must not leave it without a state.
+        if (state == State::none) state = State::stand;
     }
     complete_base_look(*this);
     if (health <= 0) {
@@ -127,6 +127,7 @@ Value MobEntity::describe() const {
     const ObjectProperties& look = object.get_properties();
     Value record = extra;
     write_fields(record, *this);
+    if (!mobs.rules.reads_attack_options) record.set("dogshoot_count", Value());
     record.set("attack", name_of(attack));
     record.set("following", name_of(following));
     record.set("hp_max", kind.hp_max);

@@ -68,7 +68,7 @@ Value describe(Pathfinding pathfinding) {
 
 }  // namespace
 
-Value describe_kind(const MobKind& kind) {
+Value describe_kind(const MobKind& kind, const FrameworkRules& rules) {
     Value record = Value::record({
         {"attack_type", if_set(word_of(kind.attack_type))},
         {"fly", if_set(kind.fly)},
@@ -125,6 +125,11 @@ Value describe_kind(const MobKind& kind) {
     // Only a creature has a look of its own.
     for (const auto name : {"base_texture", "base_mesh", "base_size", "base_colbox"}) {
         record.set(name, Value());
+    }
+    if (!rules.reads_attack_options) {
+        for (const auto name : {"attack_animals", "dogshoot_count", "dogshoot_count_max"}) {
+            record.set(name, Value());
+        }
     }
     return record;
 }

@@ -2,10 +2,11 @@
 #pragma once
 
 #include "mods/mobs_ortavo/creature.h"
+#include "mods/mobs_ortavo/editions.h"
 
 namespace tesselund::mobs {
 
 // The fields that every creature of the kind starts with. Those not given are left out.
-Value describe_kind(const MobKind& kind);
+Value describe_kind(const MobKind& kind, const FrameworkRules& rules);
 
 }  // namespace tesselund::mobs

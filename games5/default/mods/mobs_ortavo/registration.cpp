@@ -118,7 +118,7 @@ void Mobs::register_mob(std::string_view name, MobDefinition definition) {
     if (rules.every_kind_may_spawn) spawning_mobs.insert(plain_name);
     core.entities.register_entity(
         name, {.initial_properties = properties_of(kind),
-               .fields = describe_kind(kind),
+               .fields = describe_kind(kind, rules),
                .create = [this, &kind] { return std::make_unique<MobEntity>(*this, kind); }});
 }
 

@@ -66,8 +66,9 @@ void assign_if_read(Field& field, std::optional<Read> read) {
 void read(const Value& value, bool& field) {
     assign_if_read(field, value.flag());
 }
+// The rounding also bounds it, so that counting on from a damaged number cannot overflow.
 void read(const Value& value, int& field) {
-    assign_if_read(field, value.whole());
+    if (const auto number = value.number()) field = floor_to_int(*number);
 }
 void read(const Value& value, double& field) {
     assign_if_read(field, value.number());

@@ -62,6 +62,13 @@ const Difference DIFFERENCES[] = {
          punch_fleshy(mob.object, g.ann.object(), 4);
          return to_text(mob.health);
      }},
+    {"DogshootFieldsShown", "true true", "false false",
+     [](Paddock& g) {
+         g.open();
+         const Value& kind = g.core().entities.find("test:beast")->fields;
+         return concat(kind["dogshoot_count_max"].number().has_value(), " ",
+                       g.add().describe()["dogshoot_count"].number().has_value());
+     }},
     {"OutsideModules", "HI true", "hi false",
      [](Paddock& g) {
          const auto shout = [](std::string_view, const Texts&) { return std::string("HI"); };

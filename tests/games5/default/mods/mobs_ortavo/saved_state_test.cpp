@@ -66,7 +66,7 @@ TEST_F(SavedCreature, OfADamagedTextIsFresh) {
     open();
     const std::string fresh = serialize(add().describe());
     for (const auto text :
-         {"garbage", "return {health = ", "return 7", "return {1, 2}",
+         {"garbage", "return {health = ", "return 7", "return {1, 2}", R"(return {state = ""})",
           R"(return {health = "x", owner = 5, tamed = 1, state = "dance", type = {}, food = "a",
                         base_texture = {1}, base_size = {x = "a"}, base_colbox = {1, 2},
                         nametag = true, dogshoot_switch = 9})",
