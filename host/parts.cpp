@@ -35,10 +35,7 @@ Parts::~Parts() {
 
 void Parts::load_area(Area area) {
     const Area blocks = blocks_of(area);
-    if (blocks.volume() > MAX_BLOCKS_AT_ONCE) {
-        throw Error(concat("The area is too large: it touches more than ", MAX_BLOCKS_AT_ONCE,
-                           " map blocks"));
-    }
+    if (loader.is_too_large(blocks)) throw Error("The area is too large to load at once");
     loader.load_all(blocks);
     loader.introduce_new_blocks();
 }

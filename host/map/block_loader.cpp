@@ -10,6 +10,8 @@ namespace tesselund::host {
 namespace {
 
 constexpr Microseconds IDLE_BEFORE_UNLOADING = 30 * SECOND;
+// A thin area names few blocks, but each of them brings its whole chunk.
+constexpr int MAX_BLOCKS_GENERATED_AT_ONCE = 8 * MAX_BLOCKS_AT_ONCE;
 
 }  // namespace
 
@@ -34,6 +36,11 @@ EmergeAction BlockLoader::load(Cell block) {
 
 void BlockLoader::load_all(Area blocks) {
     blocks.for_each([&](Cell block) { load(block); });
+}
+
+bool BlockLoader::is_too_large(Area blocks) const {
+    return blocks.volume() > MAX_BLOCKS_AT_ONCE ||
+           (generator_ && generator_->made_with(blocks).volume() > MAX_BLOCKS_GENERATED_AT_ONCE);
 }
 
 bool BlockLoader::is_stored(Cell block) {

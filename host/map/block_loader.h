@@ -12,6 +12,9 @@
 
 namespace tesselund::host {
 
+// The most blocks that one request may name.
+inline constexpr int MAX_BLOCKS_AT_ONCE = 4096;
+
 class BlockLoader {
 public:
     BlockLoader(Core& core, Database& database, Map& map, Light& light, const Timekeeper& time)
@@ -25,6 +28,8 @@ public:
     // call so that they find the blocks around theirs loaded too.
     void introduce_new_blocks();
     void load_all(Area blocks);
+    // Whether one request for these blocks would take too long, or too much memory.
+    bool is_too_large(Area blocks) const;
 
     void delete_block(Cell block);
     // Unloads the saved blocks that nobody has needed for a while.

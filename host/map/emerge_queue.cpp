@@ -10,7 +10,7 @@ constexpr int BLOCKS_PER_STEP = 32;
 }  // namespace
 
 bool EmergeQueue::add(Area blocks, EmergeCallback callback) {
-    if (blocks.is_empty() || blocks.volume() > MAX_BLOCKS_AT_ONCE) return false;
+    if (blocks.is_empty() || loader_.is_too_large(blocks)) return false;
     Request& request = requests_.emplace_back(Request{.callback = std::move(callback)});
     blocks.for_each([&](Cell block) { request.blocks.push_back(block); });
     std::ranges::reverse(request.blocks);

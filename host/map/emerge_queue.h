@@ -7,9 +7,6 @@
 
 namespace tesselund::host {
 
-// The most blocks that one request may load or delete: some 64 MiB of map.
-inline constexpr int MAX_BLOCKS_AT_ONCE = 4096;
-
 class EmergeQueue {
 public:
     EmergeQueue(Core& core, BlockLoader& loader) : core_(core), loader_(loader) {}

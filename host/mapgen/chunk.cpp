@@ -5,9 +5,7 @@
 namespace tesselund::host {
 
 Chunk::Chunk(Cell cell, const Landscape& landscape, int margin, std::uint64_t world_seed) {
-    area.min = {stretch_start(cell.x, CHUNK_SIZE), stretch_start(cell.y, CHUNK_SIZE),
-                stretch_start(cell.z, CHUNK_SIZE)};
-    area.max = area.min + scaled({1, 1, 1}, CHUNK_SIZE - 1);
+    area = chunk_holding(cell);
     seed = seed_at(world_seed, area.min);
 
     voxels.area = {area.min.below(), area.max};

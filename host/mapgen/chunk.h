@@ -17,6 +17,12 @@ constexpr int stretch_start(int coordinate, int length) {
     return floor_to_int(double(coordinate - CHUNK_ORIGIN) / length) * length + CHUNK_ORIGIN;
 }
 
+constexpr Area chunk_holding(Cell cell) {
+    const Cell min = {stretch_start(cell.x, CHUNK_SIZE), stretch_start(cell.y, CHUNK_SIZE),
+                      stretch_start(cell.z, CHUNK_SIZE)};
+    return {min, min + scaled({1, 1, 1}, CHUNK_SIZE - 1)};
+}
+
 struct Chunk {
     // The chunk that holds the cell, all air, with the columns that far around it.
     Chunk(Cell cell, const Landscape& landscape, int margin, std::uint64_t world_seed);

@@ -29,6 +29,8 @@ public:
 
     // That block, and those that are made together with it.
     virtual Generated generate(Cell block) const = 0;
+    // Those blocks, and all that are made together with them.
+    virtual Area made_with(Area blocks) const { return blocks; }
     virtual Position find_spawn() const = 0;
     virtual Climate climate_at(Cell cell, double game_seconds) const = 0;
 };

@@ -73,6 +73,11 @@ Generated LandGenerator::generate(Cell block) const {
     return made;
 }
 
+Area LandGenerator::made_with(Area blocks) const {
+    const Area cells = cells_of(blocks);
+    return blocks_of({chunk_holding(cells.min).min, chunk_holding(cells.max).max});
+}
+
 std::optional<Dungeon> LandGenerator::fill(Chunk& chunk) const {
     lay_ground(chunk);
     strata_.place(chunk);

@@ -14,6 +14,7 @@ public:
     LandGenerator(Core& core, const WorldConfig& config);
 
     Generated generate(Cell block) const override;
+    Area made_with(Area blocks) const override;
     // On dry land, among trees if there are any to be found.
     Position find_spawn() const override;
     Climate climate_at(Cell cell, double game_seconds) const override;

@@ -159,6 +159,14 @@ TEST_F(Map, DelayedCallsKeepTheirTimeAndTheDayTurns) {
     EXPECT_NEAR(core().time.get_timeofday(), 2.0 / 24, 1e-9);
 }
 
+TEST_F(Map, AThinAreaIsTooLargeWhereItWouldTakeTooManyChunks) {
+    begin({}, {{"mg_name", "biomes"}});
+    const Area line = {{0, 0, -MAP_LIMIT}, {0, 0, MAP_LIMIT}};
+    ASSERT_FALSE(world().emerge_area(line, {}));
+    EXPECT_THAT([&] { load(line); }, ThrowsMessage<Error>(HasSubstr("too large")));
+    EXPECT_TRUE(world().emerge_area({{}, {1023, 0, 1023}}, {}));
+}
+
 TEST_F(Map, HeatComesFromTheClimateOrAHotNodeAndMeltsWhatLiesOpen) {
     begin(
         [](Core& core) {
