@@ -72,7 +72,10 @@ void PlayerInput::reach(Cell cell) const {
 void PlayerInput::reach(const PointedThing& target) const {
     if (target.type == PointedThing::Type::object && !target.ref)
         throw Error("There is no such object");
-    if (target.is_node()) reach(target.under);
+    if (!target.is_node()) return;
+    reach(target.under);
+    // The outermost blocks reach past the limit, but what was built there could never be dug.
+    if (!is_in_map(target.above)) throw Error("That face is at the end of the map");
 }
 
 void PlayerInput::reach(const InventorySlot& slot) const {

@@ -124,6 +124,15 @@ TEST_F(Players, SubmitOnlyTheFormThatTheyWereShown) {
     EXPECT_THAT(received, ElementsAre("one"));
 }
 
+TEST_F(Players, BuildNothingBeyondTheMapWhereNobodyCouldDigIt) {
+    begin();
+    const Player ann = join("ann");
+    const Cell top = {0, MAP_LIMIT, 0};
+    set(top, "test:stone");
+    EXPECT_THROW(ann.place("test:box", top), Error);
+    EXPECT_EQ(ann.wielded(), "test:box");
+}
+
 TEST_F(Players, ChangeNothingWithoutThePrivilegeInteract) {
     begin({}, {{"default_privs", "shout"}});
     const Player ann = join("ann");
