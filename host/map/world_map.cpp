@@ -178,7 +178,7 @@ bool WorldMap::emerge_area(Area area, EmergeCallback callback) {
 
 bool WorldMap::delete_area(Area area) {
     const Area blocks = blocks_of(area);
-    if (blocks.volume() > MAX_BLOCKS_AT_ONCE) return false;
+    if (blocks.is_empty() || blocks.volume() > MAX_BLOCKS_AT_ONCE) return false;
     blocks.for_each([&](Cell block) {
         parts_.objects.clear_block(block);
         parts_.loader.delete_block(block);

@@ -167,6 +167,11 @@ TEST_F(Map, AThinAreaIsTooLargeWhereItWouldTakeTooManyChunks) {
     EXPECT_TRUE(world().emerge_area({{}, {1023, 0, 1023}}, {}));
 }
 
+TEST_F(Map, DeletingAnAreaOutsideItFails) {
+    begin();
+    EXPECT_FALSE(world().delete_area(Area::around({2 * MAP_LIMIT, 0, 0}, 1)));
+}
+
 TEST_F(Map, HeatComesFromTheClimateOrAHotNodeAndMeltsWhatLiesOpen) {
     begin(
         [](Core& core) {
