@@ -46,7 +46,7 @@ void Timekeeper::advance(Microseconds elapsed) {
     clock_.follow(to_seconds(now_));
     const double speed = std::max(0.0, core_.settings.get_number("time_speed").value_or(0));
     const double days = time_of_day_ + to_seconds(elapsed) / SECONDS_PER_DAY * speed;
-    day_ = floor_to_int(day_ + days);
+    day_ = floor_to_int(day_ + std::floor(days));
     time_of_day_ = fraction_of(days);
 }
 

@@ -172,6 +172,14 @@ TEST_F(Map, DeletingAnAreaOutsideItFails) {
     EXPECT_FALSE(world().delete_area(Area::around({2 * MAP_LIMIT, 0, 0}, 1)));
 }
 
+TEST_F(Map, ADayIsCountedOnceHoweverCloseToMidnightAStepEnds) {
+    begin({}, {{"time_speed", "0"}});
+    core().time.set_timeofday(0);
+    core().time.set_timeofday(std::nextafter(1.0, 0.0));
+    step(1);
+    EXPECT_EQ(core().time.get_day_count(), 1);
+}
+
 TEST_F(Map, HeatComesFromTheClimateOrAHotNodeAndMeltsWhatLiesOpen) {
     begin(
         [](Core& core) {
