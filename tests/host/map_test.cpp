@@ -143,7 +143,7 @@ TEST_F(Map, ABlockThatComesBackCatchesUpOnRulesAndTimers) {
 }
 
 TEST_F(Map, DelayedCallsKeepTheirTimeAndTheDayTurns) {
-    begin();
+    begin({}, {{"time_speed", "no number"}});
     Texts calls;
     core().time.after(0.1, [&] {
         calls.push_back("first");
