@@ -58,6 +58,10 @@ std::optional<std::string> read_file(const std::filesystem::path& path) {
 }
 
 void replace_file(const std::filesystem::path& path, std::string_view content, Readers readers) {
+    // The rename would put a plain file in the place of a device, such as /dev/null.
+    if (std::error_code missing;
+        std::filesystem::is_other(std::filesystem::symlink_status(path, missing)))
+        throw Error(concat(path.string(), " could not be written: it is no plain file"));
     const std::string temporary = path.string() + ".tmp";
     // One that a crash left behind may have other permissions.
     ::unlink(temporary.c_str());

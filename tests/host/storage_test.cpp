@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -168,6 +169,21 @@ TEST_F(Storage, SettingsKeepAnyTextAndTheOperatorsComments) {
     const host::SettingsFile read(path);
     for (const std::string& text : texts) EXPECT_EQ(read.get(text), text);
     EXPECT_THAT(*read_file(path), StartsWith("# mine\nplain = new\nother=1\n"));
+}
+
+TEST_F(Storage, SettingsAreWrittenThroughALinkAndNeverInPlaceOfADevice) {
+    const std::string real = world_path() + "/real.conf", link = world_path() + "/link.conf";
+    replace_file(real, "");
+    std::filesystem::create_symlink(real, link);
+    host::SettingsFile settings(link);
+    settings.set("key", "value");
+    settings.save();
+    EXPECT_EQ(read_file(real), "key = value\n");
+
+    const std::string pipe = world_path() + "/pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_THROW(replace_file(pipe, ""), Error);
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
 }
 
 TEST_F(Storage, JsonRefusesWhatItCannotHold) {
