@@ -5,6 +5,13 @@
 namespace tesselund::host {
 namespace {
 
+Value read_list(const std::filesystem::path& path, const Json& json) {
+    const std::string text = read_file(path).value_or("");
+    std::optional<Value> list = json.parse_json(trim(text).empty() ? "[]" : text);
+    if (!list || !list->is_list()) throw Error("it is no JSON list");
+    return std::move(*list);
+}
+
 FavoriteSpec read_server(const Value& entry) {
     const auto text = [&](const char* name) { return entry[name].text().value_or(""); };
     const auto flag = [&](const char* name) { return entry[name].flag().value_or(false); };
@@ -40,10 +47,9 @@ Value to_value(const FavoriteSpec& server) {
 
 std::vector<FavoriteSpec> read_server_list(const std::filesystem::path& path,
                                            const SharedServices& services) try {
-    const std::optional<Value> list = services.json.parse_json(read_file(path).value_or("[]"));
-    if (!list || !list->is_list()) throw Error("it is no JSON list");
+    const Value list = read_list(path, services.json);
     std::vector<FavoriteSpec> servers;
-    for (const Value& entry : list->items()) {
+    for (const Value& entry : list.items()) {
         if (entry["address"].text()) {
             servers.push_back(read_server(entry));
         } else {
@@ -58,6 +64,7 @@ std::vector<FavoriteSpec> read_server_list(const std::filesystem::path& path,
 
 void write_server_list(const std::filesystem::path& path, const std::vector<FavoriteSpec>& servers,
                        const Json& json) {
+    read_list(path, json);  // A damaged file still holds servers that the user can rescue.
     Value list = Value::list();
     for (const FavoriteSpec& server : servers) list.push(to_value(server));
     const std::optional<std::string> text = json.write_json(list);

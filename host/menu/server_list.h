@@ -11,7 +11,7 @@ namespace tesselund::host {
 // A missing file is an empty list. A damaged file or entry is passed over with a warning.
 std::vector<FavoriteSpec> read_server_list(const std::filesystem::path& path,
                                            const SharedServices& services);
-// Leaves the passwords out. A failure raises an error.
+// Leaves the passwords out. A failure raises an error, and so does a damaged file, which stays.
 void write_server_list(const std::filesystem::path& path, const std::vector<FavoriteSpec>& servers,
                        const Json& json);
 

@@ -4,6 +4,7 @@
 
 #include <csignal>
 
+#include "host/menu/server_list.h"
 #include "host/storage/world_database.h"
 #include "platform/files.h"
 #include "tests/host/host_test.h"
@@ -184,6 +185,13 @@ TEST_F(Storage, SettingsAreWrittenThroughALinkAndNeverInPlaceOfADevice) {
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     EXPECT_THROW(replace_file(pipe, ""), Error);
     EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+}
+
+TEST_F(Storage, AServerListWithATypingErrorIsNotWrittenOver) {
+    const std::string path = world_path() + "/servers.json", text = R"([{"address": "home"},])";
+    replace_file(path, text);
+    EXPECT_THROW(host::write_server_list(path, {{.address = "new"}}, host::JsonCodec()), Error);
+    EXPECT_EQ(read_file(path), text);
 }
 
 TEST_F(Storage, JsonRefusesWhatItCannotHold) {
