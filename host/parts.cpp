@@ -11,6 +11,8 @@ WorldConfig open_world(Database& database, const Settings& settings,
     std::optional<WorldConfig> config = read_world_config(options.world_path);
     prepare_world_database(database);
     if (config) return *config;
+    // Another seed or generator would fill in the rest of the map with land that does not fit.
+    if (database.query("SELECT 1 FROM clock").next()) throw Error("its world.conf is missing");
     config = new_world_config(settings, options.seed);
     write_world_config(options.world_path, *config);
     return *config;

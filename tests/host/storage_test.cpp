@@ -157,6 +157,13 @@ TEST_F(Storage, AWorldThatIsOpenNewerOrNoDatabaseStopsTheStartUntouched) {
     }
 }
 
+TEST_F(Storage, AWorldThatLostItsConfigurationIsGivenNoOtherSeed) {
+    begin();
+    stop();
+    std::filesystem::remove(world_path() + "/world.conf");
+    EXPECT_THAT([&] { begin(); }, ThrowsMessage<Error>(HasSubstr("world.conf is missing")));
+}
+
 TEST_F(Storage, SettingsKeepAnyTextAndTheOperatorsComments) {
     const std::string path = world_path() + "/settings.conf";
     replace_file(path, "# mine\nplain = old\nother=1\n");
