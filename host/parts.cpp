@@ -5,10 +5,17 @@
 namespace tesselund::host {
 namespace {
 
+namespace fs = std::filesystem;
+
 // The database is checked before anything is written beside it.
 WorldConfig open_world(Database& database, const Settings& settings,
                        const EngineOptions& options) try {
     std::optional<WorldConfig> config = read_world_config(options.world_path);
+    // It may come to hold password hashes.
+    const fs::path file = options.world_path / DATABASE_FILE;
+    if (std::error_code unchecked; fs::file_size(file, unchecked) == 0) {
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, unchecked);
+    }
     prepare_world_database(database);
     if (config) return *config;
     // Another seed or generator would fill in the rest of the map with land that does not fit.

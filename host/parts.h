@@ -19,6 +19,8 @@
 
 namespace tesselund::host {
 
+inline constexpr std::string_view DATABASE_FILE = "world.sqlite";
+
 struct Parts {
     Parts(Journal& its_journal, SettingsFile& its_settings, EngineOptions its_options);
     ~Parts();
@@ -34,7 +36,7 @@ struct Parts {
     SettingsFile& settings;
     const EngineOptions options;
     const WorldLock lock{options.world_path};
-    Database database{(options.world_path / "world.sqlite").string()};
+    Database database{(options.world_path / DATABASE_FILE).string()};
     const WorldConfig config;
 
     HostClock clock{options.seed};

@@ -50,6 +50,7 @@ TEST_F(Storage, EverythingSurvivesARestart) {
     step(2);
     restart();
     expect_furnished(98);
+    EXPECT_EQ(std::filesystem::status(database_path()).permissions(), std::filesystem::perms(0600));
 }
 
 TEST_F(Storage, AKilledGameComesBackAsAtItsLastSave) {
