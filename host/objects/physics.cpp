@@ -1,5 +1,8 @@
 #include "host/objects/physics.h"
 
+#include <algorithm>
+#include <array>
+
 #include "host/map/facing.h"
 #include "host/map/levels.h"
 
@@ -10,6 +13,8 @@ namespace {
 constexpr double TOUCH = 1e-6;
 // These two bound the cells that one move looks at.
 constexpr double MAX_WAY = 16, MAX_REACH = 8;
+// How deep, along each axis, a walker may be in nodes and still be shoved out of them.
+constexpr double MAX_SHOVE = 0.5 + TOUCH;
 
 struct Axis {
     double Box::*low, Box::*high;
@@ -20,6 +25,43 @@ constexpr Axis X = {&Box::x1, &Box::x2, &Vector::x}, Y = {&Box::y1, &Box::y2, &V
 
 bool overlap(const Box& a, const Box& b, Axis axis) {
     return a.*axis.low < b.*axis.high - TOUCH && a.*axis.high > b.*axis.low + TOUCH;
+}
+
+bool overlap(const Box& a, const Box& b) {
+    return overlap(a, b, Y) && overlap(a, b, X) && overlap(a, b, Z);
+}
+
+bool is_clear(const Box& body, const std::vector<Box>& obstacles) {
+    return std::ranges::none_of(obstacles, [&](const Box& box) { return overlap(body, box); });
+}
+
+// The shoves worth trying along the axis: none, forwards and backwards.
+std::array<double, 3> shoves_along(Axis axis, const Box& body, const std::vector<Box>& obstacles) {
+    double forwards = 0, backwards = 0;
+    for (const Box& obstacle : obstacles) {
+        if (!overlap(body, obstacle)) continue;
+        const double past = obstacle.*axis.high - body.*axis.low,
+                     before = body.*axis.high - obstacle.*axis.low;
+        if (past <= MAX_SHOVE) forwards = std::max(forwards, past);
+        if (before <= MAX_SHOVE) backwards = std::max(backwards, before);
+    }
+    return {0, forwards, -backwards};
+}
+
+// The shortest shove that leaves the body clear, or none when it is in too deep.
+Vector way_out(const Box& body, const std::vector<Box>& obstacles) {
+    std::optional<Vector> best;
+    for (const double x : shoves_along(X, body, obstacles)) {
+        for (const double y : shoves_along(Y, body, obstacles)) {
+            for (const double z : shoves_along(Z, body, obstacles)) {
+                const Vector shove = {x, y, z};
+                if ((!best || length_squared(shove) < length_squared(*best)) &&
+                    is_clear(body.moved(shove), obstacles))
+                    best = shove;
+            }
+        }
+    }
+    return best.value_or(Vector());
 }
 
 // Moves the body along the axis as far as it is free, and gives that distance.
@@ -84,6 +126,13 @@ Position Physics::move(ObjectState& object, double dtime) {
 
     const Box body = limited(object.properties.collisionbox).moved(object.pos);
     gather_obstacles(swept(body, way));
+    if (object.properties.stepheight > 0 && !is_clear(body, obstacles_)) {
+        const Vector most = {MAX_SHOVE, MAX_SHOVE, MAX_SHOVE};
+        gather_obstacles(swept(swept(body, most), most * -1));
+        if (const Vector shove = way_out(body, obstacles_); shove != Vector())
+            return object.pos + shove;
+        gather_obstacles(swept(body, way));
+    }
     Vector moved = slide(body, way);
     const bool is_on_ground = way.y < 0 && moved.y != way.y;
     if (is_on_ground && (moved.x != way.x || moved.z != way.z) &&

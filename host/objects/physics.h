@@ -15,7 +15,8 @@ public:
         : core_(core), map_(map), traits_(traits) {}
 
     // Changes the velocity, and gives the new position. A speed that a node stops becomes exactly
-    // 0. A node that the object is already inside does not hold it.
+    // 0. A node that the object is already inside does not hold it, so a walker (one with a step
+    // height) whose box has grown or been put into a wall spends the move on being shoved out.
     Position move(ObjectState& object, double dtime);
 
 private:

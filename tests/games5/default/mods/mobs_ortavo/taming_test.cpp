@@ -87,6 +87,21 @@ TEST_F(Taming, TwoOfASpeciesHaveOneChildThatGrowsUp) {
     EXPECT_EQ(father.entity<MobEntity>()->hornytimer, 0);
 }
 
+TEST_F(Taming, AChildThatGrowsUpInACornerStaysInItsPen) {
+    kind.collisionbox = Box{-0.5, -1, -0.5, 0.5, 0.3, 0.5};
+    kind.walk_chance = 100;
+    open();
+    fill({{-2, 1, -2}, {2, 4, 2}}, "default:stone");
+    fill({{-1, 1, -1}, {1, 4, 1}}, "air");
+    const ObjectRef young = revive("return {child = true, hornytimer = 240, timer = 1}").object;
+    young.set_pos({1.25, 1, -1.25});
+    EXPECT_FALSE(within(60, [&] {
+        const Position pos = young.get_pos();
+        return std::max(std::abs(pos.x), std::abs(pos.z)) > 1.26 || pos.y < 0.99;
+    }));
+    EXPECT_FALSE(young.entity<MobEntity>()->child);
+}
+
 TEST_F(Taming, CaptureTakesTheOwnersAdultWithTheRightTool) {
     open();
     const struct {
