@@ -67,6 +67,9 @@ std::optional<std::vector<RollbackAction>> RollbackRecord::get_node_actions(Cell
 }
 
 RollbackOutcome RollbackRecord::revert_actions_by(std::string_view actor, double seconds) {
+    // Were the way back from one's own changes recorded, each repetition would double the record.
+    const std::string caller = actor_;
+    if (caller == actor) actor_.clear();
     RollbackOutcome outcome = {.success = true};
     for (const Change& change : newest_first(
              seconds, [&](const RollbackAction& action) { return action.actor == actor; })) {
@@ -77,6 +80,7 @@ RollbackOutcome RollbackRecord::revert_actions_by(std::string_view actor, double
                                        : "Reverted " + deed);
         outcome.success &= !obstacle;
     }
+    actor_ = caller;
     if (outcome.log.empty()) outcome.log.emplace_back("Nothing to revert.");
     return outcome;
 }
