@@ -1,0 +1,28 @@
+// The settings file, and the keys and values that `/set` can put into it.
+#include "host/services/settings_file.h"
+
+#include "fuzz/targets.h"
+
+namespace tesselund::fuzz {
+namespace {
+
+using namespace host;
+
+void read(std::string_view text) {
+    SettingValues values = read_settings(text);
+    require(read_settings(update_settings("", values)) == values,
+            "settings read back as they were written");
+
+    const std::string key(text.substr(0, text.find(' '))), value(text.substr(text.size() / 2));
+    values[key] = value;
+    require(read_settings(update_settings(text, {{key, value}})) == values,
+            "setting one key changes that key and no other");
+}
+
+}  // namespace
+
+Target settings_file() {
+    return read;
+}
+
+}  // namespace tesselund::fuzz
