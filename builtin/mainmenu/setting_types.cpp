@@ -111,7 +111,7 @@ constexpr Declaration MODULES[] = {
 
     heading("Protection"),
     {"protector_radius", "int", "5", "Protection radius",
-     "The reach of a protection block along each axis."},
+     "The reach of a protection block along each axis, at most 100."},
     {"protector_hurt", "int", "0", "Hurt trespassers",
      "The hit points that a refused player loses."},
     {"protector_flip", "bool", "false", "Turn trespassers", "A refused player is turned around."},

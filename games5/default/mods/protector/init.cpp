@@ -5,6 +5,8 @@ namespace tesselund::protector {
 namespace {
 
 constexpr double DEFAULT_RADIUS = 5;
+// Placing a protection node searches twice as far, and the host refuses to search much further.
+constexpr double LARGEST_RADIUS = 100;
 
 void load(Core& core) {
     auto& protector = core.modules.emplace<Protector>(core);
@@ -26,7 +28,8 @@ void load(Core& core) {
 Protector::Protector(Core& core)
     : core(core),
       nodes(core.items.node_set({PROTECTION_BLOCK, PROTECTION_LOGO})),
-      radius(core.settings.get_number("protector_radius").value_or(DEFAULT_RADIUS)),
+      radius(std::min(core.settings.get_number("protector_radius").value_or(DEFAULT_RADIUS),
+                      LARGEST_RADIUS)),
       drop(core.settings.is_on("protector_drop")),
       flip(core.settings.is_on("protector_flip")),
       hurt(core.settings.get_number("protector_hurt").value_or(0)),

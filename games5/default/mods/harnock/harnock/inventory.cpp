@@ -56,7 +56,10 @@ void join(Armor& armor, ObjectRef player) {
     armor.textures[name] = {.skin = choose_skin(armor, name),
                             .preview = armor.default_skin + "_preview.png"};
 
-    for (int i = 1; i <= floor_to_int(armor.settings.ARMOR_INIT_TIMES); ++i) {
+    // Each waits in memory from now on.
+    constexpr int MOST_INIT_TIMES = 100;
+    const int times = std::min(floor_to_int(armor.settings.ARMOR_INIT_TIMES), MOST_INIT_TIMES);
+    for (int i = 1; i <= times; ++i) {
         core.time.after(armor.settings.ARMOR_INIT_DELAY * i, [&armor, player] {
             armor.set_player_armor(player);
             if (armor.page_module.empty()) armor.update_inventory(player);

@@ -21,7 +21,7 @@ struct HotNode {
 
 // Named as in the file. Times are in seconds.
 struct ArmorSettings {
-    // After a join the totals are worked out so often, at this interval.
+    // After a join the totals are worked out so often, though at most 100 times, at this interval.
     double ARMOR_INIT_DELAY = 1;
     double ARMOR_INIT_TIMES = 1;
     // From a death until the pieces go into the bones.
