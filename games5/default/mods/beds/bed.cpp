@@ -3,7 +3,7 @@
 #include "builtin/game/facing.h"
 #include "builtin/game/placement.h"
 #include "builtin/game/protection.h"
-#include "mods/beds/parts.h"
+#include "mods/beds/internal.h"
 #include "mods/default/default.h"
 
 namespace tesselund::beds {

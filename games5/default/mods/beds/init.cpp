@@ -1,4 +1,4 @@
-#include "mods/beds/parts.h"
+#include "mods/beds/internal.h"
 
 namespace tesselund::beds {
 namespace {

@@ -1,7 +1,7 @@
 // Lying down, getting up, and sleeping through the night.
 #include <algorithm>
 
-#include "mods/beds/parts.h"
+#include "mods/beds/internal.h"
 #include "mods/default/default.h"
 
 namespace tesselund::beds {

@@ -1,6 +1,6 @@
 // Spawn points, which outlast a restart in the key-value store.
 #include "builtin/key_value_storage.h"
-#include "mods/beds/parts.h"
+#include "mods/beds/internal.h"
 
 namespace tesselund::beds {
 namespace {

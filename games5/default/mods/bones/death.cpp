@@ -1,6 +1,6 @@
 // What becomes of a dead player's items.
 #include "builtin/game/facing.h"
-#include "mods/bones/parts.h"
+#include "mods/bones/internal.h"
 #include "mods/default/default.h"
 
 namespace tesselund::bones {

@@ -1,4 +1,4 @@
-#include "mods/bones/parts.h"
+#include "mods/bones/internal.h"
 
 namespace tesselund::bones {
 namespace {

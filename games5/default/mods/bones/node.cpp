@@ -1,6 +1,6 @@
 // The bones node: who may take from it, and the ways in which it is emptied.
 #include "builtin/game/protection.h"
-#include "mods/bones/parts.h"
+#include "mods/bones/internal.h"
 #include "mods/default/default.h"
 
 namespace tesselund::bones {

@@ -1,5 +1,5 @@
 // Digging and placing in creative mode.
-#include "mods/creative/parts.h"
+#include "mods/creative/internal.h"
 
 namespace tesselund::creative {
 namespace {

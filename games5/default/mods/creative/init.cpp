@@ -1,4 +1,4 @@
-#include "mods/creative/parts.h"
+#include "mods/creative/internal.h"
 
 namespace tesselund::creative {
 namespace {

@@ -1,5 +1,5 @@
 // Each player's endless list of items, and the trash that all share.
-#include "mods/creative/parts.h"
+#include "mods/creative/internal.h"
 
 namespace tesselund::creative {
 namespace {

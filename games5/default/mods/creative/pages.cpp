@@ -1,7 +1,7 @@
 // The two pages of a creative player's inventory form, and their buttons.
 #include <algorithm>
 
-#include "mods/creative/parts.h"
+#include "mods/creative/internal.h"
 #include "mods/default/default.h"
 
 namespace tesselund::creative {

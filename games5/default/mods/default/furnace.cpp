@@ -2,7 +2,7 @@
 
 #include "builtin/game/protection.h"
 #include "mods/default/default.h"
-#include "mods/default/load.h"
+#include "mods/default/internal.h"
 
 namespace tesselund::default_ {
 namespace {

@@ -1,6 +1,6 @@
 #include "mods/default/mapgen.h"
 
-#include "mods/default/load.h"
+#include "mods/default/internal.h"
 
 namespace tesselund::default_ {
 namespace {

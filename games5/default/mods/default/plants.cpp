@@ -4,7 +4,7 @@
 #include "builtin/game/placement.h"
 #include "mods/default/assets.h"
 #include "mods/default/default.h"
-#include "mods/default/load.h"
+#include "mods/default/internal.h"
 
 namespace tesselund::default_ {
 namespace {

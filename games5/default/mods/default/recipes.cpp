@@ -1,6 +1,6 @@
 #include <span>
 
-#include "mods/default/load.h"
+#include "mods/default/internal.h"
 
 namespace tesselund::default_ {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "mods/default/assets.h"
 #include "mods/default/default.h"
-#include "mods/default/load.h"
+#include "mods/default/internal.h"
 #include "mods/default/mapgen.h"
 #include "mods/default/plants.h"
 #include "mods/default/trees.h"

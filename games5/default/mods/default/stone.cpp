@@ -1,6 +1,6 @@
 #include "mods/default/assets.h"
 #include "mods/default/default.h"
-#include "mods/default/load.h"
+#include "mods/default/internal.h"
 
 namespace tesselund::default_ {
 namespace {

@@ -1,6 +1,6 @@
 #include <array>
 
-#include "mods/default/load.h"
+#include "mods/default/internal.h"
 
 namespace tesselund::default_ {
 namespace {

@@ -1,7 +1,7 @@
 #include "builtin/game/digging.h"
 #include "builtin/game/falling.h"
 #include "mods/default/default.h"
-#include "mods/default/load.h"
+#include "mods/default/internal.h"
 
 namespace tesselund::default_ {
 namespace {

@@ -1,7 +1,6 @@
-#include "mods/doors/catalogue.h"
-
 #include "mods/default/default.h"
 #include "mods/doors/doors.h"
+#include "mods/doors/internal.h"
 
 namespace tesselund::doors {
 namespace {

@@ -1,9 +1,9 @@
-#include "mods/doors/door.h"
-
+// The upright door. Its lower cell holds its shape and state, and a hidden node fills the upper.
 #include "builtin/game/building_site.h"
 #include "builtin/game/facing.h"
 #include "builtin/game/falling.h"
 #include "builtin/game/placement.h"
+#include "mods/doors/internal.h"
 #include "mods/doors/leaf.h"
 
 namespace tesselund::doors {

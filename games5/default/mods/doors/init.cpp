@@ -1,5 +1,4 @@
-#include "mods/doors/catalogue.h"
-#include "mods/doors/door.h"
+#include "mods/doors/internal.h"
 #include "mods/doors/leaf.h"
 
 namespace tesselund::doors {

@@ -1,7 +1,7 @@
 // Each dungeon that is large enough gets one chest, in the corner of a room.
 #include "builtin/game/facing.h"
 #include "mods/dungeon_loot/dungeon_loot.h"
-#include "mods/dungeon_loot/scripts.h"
+#include "mods/dungeon_loot/internal.h"
 
 namespace tesselund::dungeon_loot {
 namespace {

@@ -1,6 +1,6 @@
 // What there is to find in dungeons.
 #include "mods/dungeon_loot/dungeon_loot.h"
-#include "mods/dungeon_loot/scripts.h"
+#include "mods/dungeon_loot/internal.h"
 
 namespace tesselund::dungeon_loot {
 

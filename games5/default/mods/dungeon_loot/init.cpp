@@ -1,5 +1,5 @@
 #include "mods/dungeon_loot/dungeon_loot.h"
-#include "mods/dungeon_loot/scripts.h"
+#include "mods/dungeon_loot/internal.h"
 
 namespace tesselund::dungeon_loot {
 namespace {

@@ -2,7 +2,7 @@
 #include "builtin/game/eating.h"
 #include "mods/default/default.h"
 #include "mods/farming/farming.h"
-#include "mods/farming/scripts.h"
+#include "mods/farming/internal.h"
 
 namespace tesselund::farming {
 namespace {

@@ -1,7 +1,7 @@
 // Tilled soil, which is wet while there is water near it.
 #include "mods/default/default.h"
 #include "mods/farming/farming.h"
-#include "mods/farming/scripts.h"
+#include "mods/farming/internal.h"
 
 namespace tesselund::farming {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "mods/default/default.h"
 #include "mods/farming/farming.h"
-#include "mods/farming/scripts.h"
+#include "mods/farming/internal.h"
 
 namespace tesselund::farming {
 namespace {

@@ -1,6 +1,6 @@
 // Hoes, which turn natural soil into farmland.
 #include "mods/farming/farming.h"
-#include "mods/farming/scripts.h"
+#include "mods/farming/internal.h"
 
 namespace tesselund::farming {
 namespace {

@@ -1,5 +1,5 @@
 #include "mods/farming/farming.h"
-#include "mods/farming/scripts.h"
+#include "mods/farming/internal.h"
 
 namespace tesselund::farming {
 namespace {

@@ -1,7 +1,7 @@
 // The nodes and items that make up one kind of plant.
 #include "mods/default/default.h"
 #include "mods/farming/farming.h"
-#include "mods/farming/scripts.h"
+#include "mods/farming/internal.h"
 
 namespace tesselund::farming {
 namespace {

@@ -1,6 +1,6 @@
 // The basic flame, which lives on what burns beside it, and the permanent flame of a coal block.
 #include "mods/fire/fire.h"
-#include "mods/fire/scripts.h"
+#include "mods/fire/internal.h"
 
 namespace tesselund::fire {
 namespace {

@@ -1,6 +1,6 @@
 // The tool that lights fires, coal blocks and explosives.
 #include "mods/fire/fire.h"
-#include "mods/fire/scripts.h"
+#include "mods/fire/internal.h"
 
 namespace tesselund::fire {
 namespace {

@@ -1,5 +1,5 @@
 #include "mods/fire/fire.h"
-#include "mods/fire/scripts.h"
+#include "mods/fire/internal.h"
 
 namespace tesselund::fire {
 namespace {

@@ -2,7 +2,7 @@
 #include "builtin/game/falling.h"
 #include "mods/default/default.h"
 #include "mods/fire/fire.h"
-#include "mods/fire/scripts.h"
+#include "mods/fire/internal.h"
 
 namespace tesselund::fire {
 namespace {

@@ -1,5 +1,5 @@
 #include "mods/flowers/flowers.h"
-#include "mods/flowers/scripts.h"
+#include "mods/flowers/internal.h"
 
 namespace tesselund::flowers {
 namespace {

@@ -1,5 +1,5 @@
 // Where flowers, mushrooms and waterlilies stand in a new world.
-#include "mods/flowers/scripts.h"
+#include "mods/flowers/internal.h"
 
 namespace tesselund::flowers {
 namespace {

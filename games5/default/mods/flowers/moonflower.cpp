@@ -1,7 +1,7 @@
 // The moon flower, which glows, and opens at night.
 #include "mods/default/default.h"
 #include "mods/flowers/flowers.h"
-#include "mods/flowers/scripts.h"
+#include "mods/flowers/internal.h"
 
 namespace tesselund::flowers {
 namespace {

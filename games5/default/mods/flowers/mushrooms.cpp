@@ -1,7 +1,7 @@
 // Mushrooms, which spread in the dark and die in the sun.
 #include "builtin/game/eating.h"
 #include "mods/default/default.h"
-#include "mods/flowers/scripts.h"
+#include "mods/flowers/internal.h"
 
 namespace tesselund::flowers {
 namespace {

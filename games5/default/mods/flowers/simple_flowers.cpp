@@ -2,7 +2,7 @@
 #include "mods/default/default.h"
 #include "mods/default/plants.h"
 #include "mods/flowers/flowers.h"
-#include "mods/flowers/scripts.h"
+#include "mods/flowers/internal.h"
 
 namespace tesselund::flowers {
 namespace {

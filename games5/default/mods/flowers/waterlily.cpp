@@ -1,6 +1,6 @@
 // The waterlily, which is laid on still water.
 #include "mods/default/default.h"
-#include "mods/flowers/scripts.h"
+#include "mods/flowers/internal.h"
 
 namespace tesselund::flowers {
 namespace {

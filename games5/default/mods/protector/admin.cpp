@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "builtin/game/chatcommands.h"
-#include "mods/protector/parts.h"
+#include "mods/protector/internal.h"
 
 namespace tesselund::protector {
 namespace {

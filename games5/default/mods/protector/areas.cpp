@@ -1,7 +1,7 @@
 // Who may act where: the area test, and the questions that are built on it.
 #include "builtin/game/placement.h"
 #include "builtin/game/protection.h"
-#include "mods/protector/parts.h"
+#include "mods/protector/internal.h"
 
 namespace tesselund::protector {
 namespace {

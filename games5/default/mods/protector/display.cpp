@@ -1,5 +1,5 @@
 // The outline of a protected cube: an entity that shows a node shaped like its shell.
-#include "mods/protector/parts.h"
+#include "mods/protector/internal.h"
 
 namespace tesselund::protector {
 namespace {

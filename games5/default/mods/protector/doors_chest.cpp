@@ -2,7 +2,7 @@
 #include "builtin/game/protection.h"
 #include "mods/default/default.h"
 #include "mods/doors/doors.h"
-#include "mods/protector/parts.h"
+#include "mods/protector/internal.h"
 
 namespace tesselund::protector {
 namespace {

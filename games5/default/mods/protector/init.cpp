@@ -1,5 +1,5 @@
 #include "builtin/game/privileges.h"
-#include "mods/protector/parts.h"
+#include "mods/protector/internal.h"
 
 namespace tesselund::protector {
 namespace {

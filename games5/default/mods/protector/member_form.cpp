@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "mods/default/default.h"
-#include "mods/protector/parts.h"
+#include "mods/protector/internal.h"
 
 namespace tesselund::protector {
 namespace {

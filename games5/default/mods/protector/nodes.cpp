@@ -1,6 +1,6 @@
 // The two protection nodes, which differ only in their shape.
 #include "mods/default/default.h"
-#include "mods/protector/parts.h"
+#include "mods/protector/internal.h"
 
 namespace tesselund::protector {
 namespace {

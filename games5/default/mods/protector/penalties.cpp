@@ -1,7 +1,7 @@
 // What a refusal costs a player.
 #include <numbers>
 
-#include "mods/protector/parts.h"
+#include "mods/protector/internal.h"
 
 namespace tesselund::protector {
 namespace {

@@ -1,5 +1,5 @@
 // Where players cannot hurt each other.
-#include "mods/protector/parts.h"
+#include "mods/protector/internal.h"
 
 namespace tesselund::protector {
 namespace {

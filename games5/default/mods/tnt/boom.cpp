@@ -2,8 +2,8 @@
 #include <deque>
 
 #include "mods/default/default.h"
+#include "mods/tnt/internal.h"
 #include "mods/tnt/particles.h"
-#include "mods/tnt/scripts.h"
 #include "mods/tnt/shockwave.h"
 #include "mods/tnt/walk.h"
 

@@ -5,7 +5,7 @@
 #include "builtin/game/falling.h"
 #include "mods/default/default.h"
 #include "mods/fire/fire.h"
-#include "mods/tnt/scripts.h"
+#include "mods/tnt/internal.h"
 #include "mods/tnt/tnt.h"
 
 namespace tesselund::tnt {

@@ -1,6 +1,6 @@
 // Gunpowder, which is laid as a trail and burns along it.
 #include "mods/default/default.h"
-#include "mods/tnt/scripts.h"
+#include "mods/tnt/internal.h"
 #include "mods/tnt/tnt.h"
 
 namespace tesselund::tnt {

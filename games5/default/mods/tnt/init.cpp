@@ -1,4 +1,4 @@
-#include "mods/tnt/scripts.h"
+#include "mods/tnt/internal.h"
 #include "mods/tnt/tnt.h"
 
 namespace tesselund::tnt {

@@ -5,7 +5,7 @@
 #include "builtin/game/digging.h"
 #include "builtin/game/falling.h"
 #include "mods/fire/fire.h"
-#include "mods/tnt/scripts.h"
+#include "mods/tnt/internal.h"
 
 namespace tesselund::tnt {
 namespace {

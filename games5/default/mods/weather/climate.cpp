@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <array>
 
-#include "mods/weather/scripts.h"
+#include "mods/weather/internal.h"
 
 namespace tesselund::weather {
 namespace {

@@ -1,5 +1,5 @@
 #include "mods/default/default.h"
-#include "mods/weather/scripts.h"
+#include "mods/weather/internal.h"
 #include "mods/weather/weather.h"
 
 namespace tesselund::weather {

@@ -1,8 +1,8 @@
 // Rain leaves water on the land, and dry air takes it away again.
 #include <algorithm>
 
+#include "mods/weather/internal.h"
 #include "mods/weather/precipitation.h"
-#include "mods/weather/scripts.h"
 
 namespace tesselund::weather {
 namespace {

@@ -1,7 +1,7 @@
 // Snow falls, settles where it lies lowest, and is pressed into ice.
 #include "mods/default/default.h"
+#include "mods/weather/internal.h"
 #include "mods/weather/precipitation.h"
-#include "mods/weather/scripts.h"
 
 namespace tesselund::weather {
 namespace {

@@ -1,5 +1,5 @@
 // The set that makes its wearer all but invulnerable.
-#include "mods/harnock/harnock/parts.h"
+#include "mods/harnock/harnock/internal.h"
 
 namespace tesselund::harnock {
 

@@ -1,6 +1,6 @@
 // Damage wears the pieces, and the pieces may cancel it.
 #include "builtin/game/chatcommands.h"
-#include "mods/harnock/harnock/parts.h"
+#include "mods/harnock/harnock/internal.h"
 
 namespace tesselund::harnock {
 namespace {

@@ -1,6 +1,6 @@
 // A dead player's pieces follow their other things into the bones.
 #include "mods/bones/bones.h"
-#include "mods/harnock/harnock/parts.h"
+#include "mods/harnock/harnock/internal.h"
 
 namespace tesselund::harnock {
 namespace {

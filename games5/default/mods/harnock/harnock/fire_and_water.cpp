@@ -1,6 +1,6 @@
 // The periodic check that keeps a diver's breath full, and burns those whom their armour does not
 // shield from the node they stand in.
-#include "mods/harnock/harnock/parts.h"
+#include "mods/harnock/harnock/internal.h"
 
 namespace tesselund::harnock {
 namespace {

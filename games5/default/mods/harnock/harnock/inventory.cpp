@@ -1,6 +1,6 @@
 // What a joining player gets: the model, and the inventory through which they put pieces on.
 #include "mods/default/default.h"
-#include "mods/harnock/harnock/parts.h"
+#include "mods/harnock/harnock/internal.h"
 
 namespace tesselund::harnock {
 namespace {

@@ -1,5 +1,5 @@
 // The armour page: the player's whole inventory form, or one page of an outside module's.
-#include "mods/harnock/harnock/parts.h"
+#include "mods/harnock/harnock/internal.h"
 
 namespace tesselund::harnock {
 namespace {

@@ -1,7 +1,7 @@
 // A player's skin, where an outside module offers one.
 #include <filesystem>
 
-#include "mods/harnock/harnock/parts.h"
+#include "mods/harnock/harnock/internal.h"
 
 namespace tesselund::harnock {
 namespace {

@@ -2,7 +2,7 @@
 #include <numbers>
 
 #include "mods/harnock/harnock/pieces.h"
-#include "mods/harnock/harnock_stand/parts.h"
+#include "mods/harnock/harnock_stand/internal.h"
 
 namespace tesselund::harnock_stand {
 namespace {

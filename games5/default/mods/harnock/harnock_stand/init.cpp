@@ -1,5 +1,5 @@
 #include "mods/harnock/harnock_stand/harnock_stand.h"
-#include "mods/harnock/harnock_stand/parts.h"
+#include "mods/harnock/harnock_stand/internal.h"
 
 namespace tesselund::harnock_stand {
 namespace {

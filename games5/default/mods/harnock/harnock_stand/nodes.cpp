@@ -3,7 +3,7 @@
 
 #include "builtin/game/protection.h"
 #include "mods/default/default.h"
-#include "mods/harnock/harnock_stand/parts.h"
+#include "mods/harnock/harnock_stand/internal.h"
 
 namespace tesselund::harnock_stand {
 namespace {

@@ -1,4 +1,4 @@
-// What the module's files offer each other.
+// What the module's files offer each other. Not for other modules.
 #pragma once
 
 #include "platform/core.h"

@@ -1,4 +1,4 @@
-// The steps by which the module loads, one for each of its files. Not for other modules.
+// What the module's files offer each other. Not for other modules.
 #pragma once
 
 #include "platform/core.h"

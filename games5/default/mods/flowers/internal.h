@@ -1,4 +1,4 @@
-// The module's load functions, and what its files share.
+// What the module's files offer each other. Not for other modules.
 #pragma once
 
 #include <optional>

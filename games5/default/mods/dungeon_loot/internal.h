@@ -1,4 +1,4 @@
-// The module's load functions.
+// What the module's files offer each other. Not for other modules.
 #pragma once
 
 #include "platform/core.h"
