@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "builtin/game/creative_mode.h"
 #include "builtin/game/dropping.h"
 #include "builtin/game/protection.h"
 
@@ -66,7 +67,7 @@ void wear_tool(Core& core, ItemStack tool, NodeRecord node, ObjectRef digger) {
         // A tool that left the hand meanwhile, say for the digger's bones, must not return to it.
         const bool taken_away = !tool.is_empty() && digger.get_wielded_item().is_empty();
         if (used && !taken_away) digger.set_wielded_item(*used);
-    } else if (!core.settings.is_on("creative_mode")) {
+    } else if (!is_creative(core)) {
         tool.add_wear(params.wear);
         digger.set_wielded_item(std::move(tool));
     }

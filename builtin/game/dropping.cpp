@@ -45,6 +45,13 @@ void scatter_item(Core& core, Cell cell, ItemStack stack) {
     }
 }
 
+void toss_item(Core& core, Position pos, const ItemStack& stack, double lift,
+               const std::function<double()>& sideways) {
+    if (const ObjectRef item = add_item(core, pos, stack)) {
+        item.set_velocity({sideways(), lift, sideways()});
+    }
+}
+
 void load_dropping(Core& core) {
     core.actions.item_drop = std::bind_front(drop, std::ref(core));
 }

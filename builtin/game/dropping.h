@@ -11,6 +11,10 @@ NewStack item_drop(Core& core, ItemStack stack, ObjectRef dropper, Position pos)
 // Drops the stack up to a quarter of a node from the cell's centre along each axis.
 void scatter_item(Core& core, Cell cell, ItemStack stack);
 
+// Drops the stack with the upward speed `lift`. Its speeds along x and z are drawn from `sideways`.
+void toss_item(Core& core, Position pos, const ItemStack& stack, double lift,
+               const std::function<double()>& sideways);
+
 void load_dropping(Core& core);
 
 }  // namespace tesselund::builtin

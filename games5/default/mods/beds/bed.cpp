@@ -38,10 +38,7 @@ NewStack place_bed(Core& core, ItemStack stack, ObjectRef placer, const PointedT
     const Cell head = foot + towards_head(facedir);
     for (const Cell cell : {foot, head}) {
         if (!builtin::can_build_into(core, cell)) return stack;
-        if (builtin::is_barred(core, cell, placer.get_player_name())) {
-            record_protection_violation(core, cell, placer.get_player_name());
-            return stack;
-        }
+        if (builtin::refuse_if_barred(core, cell, placer.get_player_name())) return stack;
     }
 
     const NodeRecord old_node = core.world.get_node(foot);

@@ -1,4 +1,5 @@
 // What becomes of a dead player's items.
+#include "builtin/game/dropping.h"
 #include "builtin/game/facing.h"
 #include "mods/bones/internal.h"
 #include "mods/default/default.h"
@@ -106,11 +107,8 @@ bool may_replace(Core& core, Cell cell, ObjectRef player) {
 }
 
 void drop(Core& core, Position pos, const ItemStack& stack) {
-    if (stack.is_empty()) return;
     const auto sideways = [&core] { return core.random.between(-10, 10) / 9.0; };
-    if (const ObjectRef item = add_item(core, pos, stack)) {
-        item.set_velocity({sideways(), 5, sideways()});
-    }
+    builtin::toss_item(core, pos, stack, 5, sideways);
 }
 
 void load_death(Core& core, Sharing sharing) {

@@ -147,10 +147,7 @@ bool is_empty(const InventoryRef& lists) {
 }
 
 bool may_use(Core& core, Cell cell, ObjectRef player) {
-    const std::string name = player.get_player_name();
-    if (!builtin::is_barred(core, cell, name)) return true;
-    record_protection_violation(core, cell, name);
-    return false;
+    return !builtin::refuse_if_barred(core, cell, player.get_player_name());
 }
 
 bool belongs_in(Core& core, std::string_view listname, const ItemStack& stack) {

@@ -1,5 +1,8 @@
 #include <algorithm>
 
+#include "builtin/game/building_site.h"
+#include "builtin/game/creative_mode.h"
+#include "builtin/game/protection.h"
 #include "mods/default/assets.h"
 #include "mods/default/default.h"
 #include "mods/default/internal.h"
@@ -87,15 +90,6 @@ bool is_too_harsh(Core& core, Cell cell, const Sapling& sapling) {
             core.world.get_humidity(cell) < sapling.min_humidity);
 }
 
-std::optional<Cell> planting_cell(const World& world, const PointedThing& pointed) {
-    if (!pointed.is_node()) return {};
-    for (const Cell cell : {pointed.under, pointed.above}) {
-        const NodeRecord node = world.get_node(cell);
-        if (node.is_registered() && node.definition().buildable_to) return cell;
-    }
-    return {};
-}
-
 NodeDefinition definition_of(Core& core, const Sapling& sapling) {
     NodeDefinition node =
         plant(image_of(sapling.name), sapling.description, {-0.3, -0.5, -0.3, 0.3, 0.35, 0.3},
@@ -142,18 +136,17 @@ void grow_sapling(Core& core, Cell cell) {
 ItemStack sapling_on_place(Core& core, ItemStack stack, ObjectRef placer,
                            const PointedThing& pointed, std::string_view sapling_name, Area volume,
                            int interval) {
-    const std::optional<Cell> cell = planting_cell(core.world, pointed);
+    if (!pointed.is_node()) return stack;
+    const std::optional<Cell> cell = builtin::cell_to_build_in(core, pointed);
     if (!cell) return stack;
 
     const std::string name = placer.get_player_name();
-    if (core.is_protected(*cell, name)) {
-        record_protection_violation(core, *cell, name);
-    } else if (intersects_protection(core, {*cell + volume.min, *cell + volume.max}, name,
-                                     interval)) {
+    if (builtin::refuse_if_protected(core, *cell, name)) return stack;
+    if (intersects_protection(core, {*cell + volume.min, *cell + volume.max}, name, interval)) {
         record_protection_violation(core, *cell, name);
         core.players.chat_send_player(name, "Tree will intersect protection");
-    } else if (core.world.set_node(*cell, sapling_name) && !core.settings.is_on("creative_mode")) {
-        stack.take_item();
+    } else if (core.world.set_node(*cell, sapling_name)) {
+        builtin::spend_one(core, stack);
     }
     return stack;
 }

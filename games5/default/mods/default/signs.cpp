@@ -1,3 +1,4 @@
+#include "builtin/game/protection.h"
 #include "mods/default/assets.h"
 #include "mods/default/default.h"
 #include "mods/default/internal.h"
@@ -16,10 +17,7 @@ NodeBox board() {
 
 void write_on_sign(Core& core, Cell cell, const Fields& fields, ObjectRef writer) {
     const std::string name = writer.get_player_name();
-    if (core.is_protected(cell, name)) {
-        record_protection_violation(core, cell, name);
-        return;
-    }
+    if (builtin::refuse_if_protected(core, cell, name)) return;
     const std::optional<std::string> text = field_of(fields, "text");
     if (!text) return;
 

@@ -1,5 +1,6 @@
 // The upright door. Its lower cell holds its shape and state, and a hidden node fills the upper.
 #include "builtin/game/building_site.h"
+#include "builtin/game/creative_mode.h"
 #include "builtin/game/facing.h"
 #include "builtin/game/falling.h"
 #include "builtin/game/placement.h"
@@ -93,7 +94,7 @@ NewStack place(Core& core, const std::string& door, bool locked, ItemStack stack
     write_state(core, cell, state);
     if (locked) lock(core, cell, placer);
 
-    if (!core.settings.is_on("creative_mode")) stack.take_item();
+    builtin::spend_one(core, stack);
     builtin::run_placenode_hooks(core, cell, core.world.get_node(cell), placer, old_node, stack,
                                  pointed);
     return stack;

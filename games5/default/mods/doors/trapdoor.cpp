@@ -1,3 +1,4 @@
+#include "builtin/game/creative_mode.h"
 #include "mods/doors/leaf.h"
 
 namespace tesselund::doors {
@@ -35,7 +36,7 @@ NodeDefinition either_form(Core& core, const std::string& name,
         node.after_place_node = [&core](Cell cell, ObjectRef placer, ItemStack&,
                                         const PointedThing&) {
             lock(core, cell, placer);
-            return core.settings.is_on("creative_mode");
+            return builtin::is_creative(core);
         };
     }
     return node;

@@ -1,4 +1,5 @@
 // Tilled soil, which is wet while there is water near it.
+#include "builtin/game/protection.h"
 #include "mods/default/default.h"
 #include "mods/farming/farming.h"
 #include "mods/farming/internal.h"
@@ -54,12 +55,8 @@ void register_watering(Core& core) {
 
 bool is_refused(Core& core, ObjectRef player, const PointedThing& pointed) {
     const std::string name = player.get_player_name();
-    for (const Cell cell : {pointed.under, pointed.above}) {
-        if (!core.is_protected(cell, name)) continue;
-        record_protection_violation(core, cell, name);
-        return true;
-    }
-    return false;
+    return builtin::refuse_if_protected(core, pointed.under, name) ||
+           builtin::refuse_if_protected(core, pointed.above, name);
 }
 
 void load_farmland(Core& core) {

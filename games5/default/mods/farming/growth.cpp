@@ -2,6 +2,8 @@
 // grows into, stands in the extra fields of its definition.
 #include <algorithm>
 
+#include "builtin/game/building_site.h"
+#include "builtin/game/creative_mode.h"
 #include "mods/default/default.h"
 #include "mods/farming/farming.h"
 #include "mods/farming/internal.h"
@@ -19,10 +21,9 @@ void start_growth_timer(Core& core, Cell cell) {
     core.world.start_timer(cell, core.random.between(MIN_GROWTH_SECONDS, MAX_GROWTH_SECONDS));
 }
 
-bool can_sow(const World& world, const PointedThing& pointed) {
-    return pointed.above.y == pointed.under.y + 1 &&
-           world.get_node(pointed.above).definition().buildable_to &&
-           world.get_node(pointed.under).group("soil") >= DRY_FARMLAND;
+bool can_sow(const Core& core, const PointedThing& pointed) {
+    return pointed.above.y == pointed.under.y + 1 && builtin::can_build_into(core, pointed.above) &&
+           core.world.get_node(pointed.under).group("soil") >= DRY_FARMLAND;
 }
 
 // A bound that the definition leaves out holds nothing back.
@@ -60,11 +61,11 @@ NewStack place_seed(Core& core, ItemStack seeds, ObjectRef placer, const Pointed
                     std::string_view seed_name) {
     if (!pointed.is_node()) return seeds;
     if (is_refused(core, placer, pointed)) return std::nullopt;
-    if (!can_sow(core.world, pointed)) return seeds;
+    if (!can_sow(core, pointed)) return seeds;
     if (!core.world.set_node(pointed.above, seed_name, WALLMOUNTED_ON_FLOOR)) return seeds;
 
     start_growth_timer(core, pointed.above);
-    if (!core.settings.is_on("creative_mode")) seeds.take_item();
+    builtin::spend_one(core, seeds);
     return seeds;
 }
 

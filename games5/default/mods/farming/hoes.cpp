@@ -1,4 +1,5 @@
 // Hoes, which turn natural soil into farmland.
+#include "builtin/game/creative_mode.h"
 #include "mods/farming/farming.h"
 #include "mods/farming/internal.h"
 
@@ -50,7 +51,7 @@ NewStack hoe_on_use(Core& core, ItemStack hoe, ObjectRef user, const PointedThin
 
     core.world.set_node(pointed.under, *farmland);
     core.effects.sound_play({.name = "default_dig_crumbly", .pos = pointed.under, .gain = 0.5});
-    if (!core.settings.is_on("creative_mode")) hoe.add_wear(wear_per_use(uses));
+    if (!builtin::is_creative(core)) hoe.add_wear(wear_per_use(uses));
     return hoe;
 }
 

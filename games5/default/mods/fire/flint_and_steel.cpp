@@ -1,4 +1,5 @@
 // The tool that lights fires, coal blocks and explosives.
+#include "builtin/game/creative_mode.h"
 #include "mods/fire/fire.h"
 #include "mods/fire/internal.h"
 
@@ -37,7 +38,7 @@ NewStack strike(Core& core, ItemStack tool, ObjectRef user, const PointedThing& 
             core.world.set_node(lighting->cell, lighting->node);
         }
     }
-    if (core.settings.is_on("creative_mode")) return std::nullopt;
+    if (builtin::is_creative(core)) return std::nullopt;
     return tool;
 }
 

@@ -1,4 +1,6 @@
 // The waterlily, which is laid on still water.
+#include "builtin/game/building_site.h"
+#include "builtin/game/creative_mode.h"
 #include "mods/default/default.h"
 #include "mods/flowers/internal.h"
 
@@ -17,9 +19,9 @@ NewStack place(Core& core, ItemStack lilies, ObjectRef placer, const PointedThin
         record_protection_violation(core, pointed.above, name);
         return lilies;
     }
-    if (!core.world.get_node(pointed.above).definition().buildable_to) return lilies;
+    if (!builtin::can_build_into(core, pointed.above)) return lilies;
     if (!lay_waterlily(core.world, core.random, pointed.above)) return lilies;
-    if (!core.settings.is_on("creative_mode")) lilies.take_item();
+    builtin::spend_one(core, lilies);
     return lilies;
 }
 

@@ -1,4 +1,5 @@
 // The lava flan floats on lava lakes, and dies in flames.
+#include "builtin/game/building_site.h"
 #include "mods/mobs_monster/mobs_monster.h"
 
 namespace tesselund::mobs_monster {
@@ -19,7 +20,7 @@ void burst_into_flames(MobEntity& flan, Position pos) {
 void leave_flame(MobEntity& flan, Position pos) {
     Core& core = flan.core;
     const Cell cell = nearest_cell(pos);
-    if (core.items.find_node(FLAME) && core.world.get_node(cell).definition().buildable_to) {
+    if (core.items.find_node(FLAME) && builtin::can_build_into(core, cell)) {
         core.world.set_node(cell, FLAME);
     }
 }

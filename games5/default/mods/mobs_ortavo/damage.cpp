@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "builtin/game/dropping.h"
 #include "mods/mobs_ortavo/effects.h"
 #include "mods/mobs_ortavo/framework.h"
 #include "mods/mobs_ortavo/movement.h"
@@ -108,10 +109,7 @@ void scatter_drops(const MobEntity& mob, Position pos) {
         if (!core.random.one_in(drop.chance)) continue;
         const ItemStack stack =
             core.items.stack(drop.name, core.random.between(drop.min, drop.max));
-        if (stack.is_empty()) continue;
-        if (const ObjectRef item = add_item(core, pos, stack)) {
-            item.set_velocity({sideways(), rules.drop_lift, sideways()});
-        }
+        builtin::toss_item(core, pos, stack, rules.drop_lift, sideways);
     }
 }
 

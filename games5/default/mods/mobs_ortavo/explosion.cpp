@@ -1,4 +1,5 @@
 // The explosion of a creature or a fireball. It changes nodes only.
+#include "builtin/game/dropping.h"
 #include "mods/mobs_ortavo/effects.h"
 #include "mods/mobs_ortavo/framework.h"
 #include "mods/mobs_ortavo/surroundings.h"
@@ -31,7 +32,7 @@ std::vector<Cell> cells_hit(const Mobs& mobs, Cell centre, int radius) {
 void spill(Core& core, Cell cell) {
     const auto sideways = [&] { return double(core.random.between(-SPILL_SPREAD, SPILL_SPREAD)); };
     for (const ItemStack& stack : core.world.get_inventory(cell).take_all("main")) {
-        add_item(core, cell, stack).set_velocity({sideways(), SPILL_LIFT, sideways()});
+        builtin::toss_item(core, cell, stack, SPILL_LIFT, sideways);
     }
 }
 

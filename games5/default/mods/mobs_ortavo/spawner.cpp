@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "builtin/game/protection.h"
 #include "mods/default/default.h"
 #include "mods/mobs_ortavo/surroundings.h"
 
@@ -58,10 +59,7 @@ void receive_settings(Mobs& mobs, Cell cell, const Fields& fields, ObjectRef sen
     if (text.empty()) return;
 
     const std::string name = sender.get_player_name();
-    if (core.is_protected(cell, name)) {
-        record_protection_violation(core, cell, name);
-        return;
-    }
+    if (builtin::refuse_if_protected(core, cell, name)) return;
     const Command command = read_command(text);
     if (!is_valid(mobs, command)) {
         core.players.chat_send_player(name, "Mob Spawner settings failed!");

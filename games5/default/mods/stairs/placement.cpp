@@ -1,5 +1,6 @@
 #include "mods/stairs/placement.h"
 
+#include "builtin/game/creative_mode.h"
 #include "builtin/game/facing.h"
 #include "builtin/game/placement.h"
 #include "builtin/game/protection.h"
@@ -42,10 +43,7 @@ int next_slab_facedir(int facedir, Cell face) {
 bool join_slabs(Core& core, Cell cell, int facedir, std::string_view full_block, ObjectRef placer) {
     if (!core.items.find_node(full_block)) return false;
     const std::string name = placer.get_player_name();
-    if (builtin::is_barred(core, cell, name)) {
-        record_protection_violation(core, cell, name);
-        return false;
-    }
+    if (builtin::refuse_if_barred(core, cell, name)) return false;
     return core.world.set_node(cell, full_block, facedir);
 }
 
@@ -82,7 +80,7 @@ NewStack place_slab(Core& core, std::string_view full_block, ItemStack stack, Ob
             builtin::item_place_node(core, stack.with_count(1), placer, pointed, facedir);
         if (!placement.placed) return stack;
     }
-    if (!core.settings.is_on("creative_mode")) stack.take_item();
+    builtin::spend_one(core, stack);
     return stack;
 }
 

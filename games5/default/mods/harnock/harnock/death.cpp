@@ -1,4 +1,5 @@
 // A dead player's pieces follow their other things into the bones.
+#include "builtin/game/dropping.h"
 #include "mods/bones/bones.h"
 #include "mods/harnock/harnock/internal.h"
 
@@ -51,9 +52,7 @@ void load_death(Armor& armor) {
     if (!armor.settings.ARMOR_DROP && !armor.settings.ARMOR_DESTROY) return;
     armor.drop_armor = [&core = armor.core](Position pos, const ItemStack& stack) {
         const auto sideways = [&core] { return double(core.random.between(-1, 1)); };
-        if (const ObjectRef item = add_item(core, pos, stack)) {
-            item.set_velocity({sideways(), 5, sideways()});
-        }
+        builtin::toss_item(core, pos, stack, 5, sideways);
     };
     armor.core.hooks.on_dieplayer.add([&armor](ObjectRef player) { strip(armor, player); });
 }

@@ -1,4 +1,5 @@
 // The armour page: the player's whole inventory form, or one page of an outside module's.
+#include "builtin/game/creative_mode.h"
 #include "mods/harnock/harnock/internal.h"
 
 namespace tesselund::harnock {
@@ -114,7 +115,7 @@ void Armor::update_inventory(ObjectRef player) const {
         if (contains(player.get_inventory_formspec(), armor_location(name))) {
             plus->set_inventory_formspec(player, page);
         }
-    } else if (page_module.empty() && !core.settings.is_on("creative_mode")) {
+    } else if (page_module.empty() && !builtin::is_creative(core)) {
         player.set_inventory_formspec(get_armor_formspec(name));
     }
 }
