@@ -40,8 +40,10 @@ TEST_F(Worlds, RefusedNamesMakeNothing) {
     const std::pair<const char*, const char*> refusals[] = {
         {"", "No worldname given or no game selected"},
         {"moon", "A world named \"moon\" already exists"},
+        {".", "name"},
         {"..", "name"},
         {"../out", "name"},
+        {"a\\b", "name"},
         {"a\nb", "name"},
     };
     for (const auto& [name, message] : refusals) {
