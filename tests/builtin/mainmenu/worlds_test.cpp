@@ -85,6 +85,7 @@ TEST_F(Worlds, RowsAndArrowsNameWorldsByTheirRawIndex) {
     }
     submit({{"sp_worlds", "DCL:3"}});
     EXPECT_EQ(menu->game_start().world_path.filename(), "Zoo");
+    EXPECT_EQ(settings.get("mainmenu_last_selected_world"), "1");
 }
 
 TEST_F(Worlds, HostingFillsTheRecordAndRemembersThePort) {
