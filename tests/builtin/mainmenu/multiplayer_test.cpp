@@ -115,6 +115,15 @@ TEST_F(Multiplayer, ThePublicListArrivesLaterAndNeverStandsInForTheLocalOne) {
     submit({{"cb_public_serverlist", "false"}});
     menu->poll();
     EXPECT_THAT(table(), HasSubstr("Home"));
+
+    settings.set("serverlist_file", "");
+    submit({{"cb_public_serverlist", "true"}});
+    journal.take_events();
+    menu->poll();
+    EXPECT_EQ(table(), "");
+    EXPECT_THAT(journal.take_events(),
+                Contains(VariantWith<host::ConsoleEvent>(
+                    Field(&host::ConsoleEvent::text, HasSubstr("serverlist_file")))));
 }
 
 }  // namespace
