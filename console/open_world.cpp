@@ -16,6 +16,7 @@ OpenWorld::OpenWorld(host::Journal& journal, host::SettingsFile& settings, const
     }
     Core& core = engine.core();
     builtin::start(core, "game");
+    builtin::start(engine.worker(), "async");
     core.modules.load(
         core, game_default::select_modules({config.modules, options.enable, options.disable}));
     engine.start();

@@ -30,6 +30,10 @@ Database& Engine::database() {
     return parts_->database;
 }
 
+WorkerEnvironment& Engine::worker() {
+    return parts_->worker.environment();
+}
+
 void Engine::start() {
     Parts& parts = *parts_;
     parts.generator = make_generator(parts.core, parts.config);
@@ -44,6 +48,7 @@ void Engine::step(double dtime) {
     parts.settle();
     parts.time.advance(elapsed);
     parts.time.run_due_calls();
+    parts.worker.step();
     parts.emerges.step();
     run_node_timers(parts.core, parts.map, parts.active_blocks.blocks(), parts.time.now());
     parts.rules.step(parts.active_blocks.blocks(), elapsed);

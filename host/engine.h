@@ -2,6 +2,7 @@
 //
 //     Engine engine(journal, settings, options);
 //     builtin::start(engine.core(), "game");
+//     builtin::start(engine.worker(), "async");
 //     engine.core().modules.load(engine.core(), modules);
 //     engine.start();
 //     ... engine.join(...), engine.player(...).dig(...), engine.step() ...
@@ -47,6 +48,8 @@ public:
     Core& core();
     const WorldConfig& world_config() const;
     Database& database();
+    // The environment of the background jobs, which the start-up opens beside the game.
+    WorkerEnvironment& worker();
     // For benchmarks and for tests of the host itself.
     Parts& parts() { return *parts_; }
 

@@ -16,6 +16,7 @@
 #include "host/server/rollback_record.h"
 #include "host/services/json_codec.h"
 #include "host/storage/key_values.h"
+#include "host/worker.h"
 
 namespace tesselund::host {
 
@@ -68,10 +69,11 @@ struct Parts {
     Counters counters{database};
     RollbackRecord rollback{core, database, loader};
     EffectEvents effects{journal};
+    Worker worker{core, journal, settings, options.seed};
 
     Core core{{journal, settings, clock, key_values, json},
               {world, objects, players, inventories, crafting, effects, time, administration,
-               counters, rollback},
+               counters, rollback, worker},
               options.game_path};
 
 private:

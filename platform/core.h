@@ -16,6 +16,7 @@
 #include "platform/modules.h"
 #include "platform/rules.h"
 #include "platform/server.h"
+#include "platform/worker.h"
 #include "platform/world.h"
 
 namespace tesselund {
@@ -33,6 +34,7 @@ struct GameServices {
     Server& server;
     Statistics& statistics;
     Rollback& rollback;
+    Background& background;
     Features features;
 };
 

@@ -19,4 +19,15 @@ struct WorkerEnvironment : Environment {
 
 void load_worker(WorkerEnvironment& worker);
 
+// The game's way to its background worker.
+class Background {
+public:
+    virtual ~Background() = default;
+
+    // Runs the job in the worker's environment, which shares nothing with the game: the parameter
+    // and the result cross as serialised text. `done` gets the result in a later server step.
+    virtual void handle_async(WorkerEnvironment::Job job, const Value& parameter,
+                              std::function<void(const Value& result)> done) = 0;
+};
+
 }  // namespace tesselund

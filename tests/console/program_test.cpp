@@ -59,6 +59,39 @@ TEST_F(Program, ASignalSavesAndEndsItEvenWithinALongStep) {
     }
 }
 
+// A chest with its inventory, a burning furnace with its metadata and timer, a dropped item and
+// the player come back as they were saved; what was done after that save dies with the process.
+TEST_F(Program, AKilledProgramComesBackAsAtItsLastSave) {
+    const char* const looks = "'node 0,0,0' 'node 1,0,0' 'objects' 'player'";
+    EXPECT_EQ(shell(concat(
+                  R"(coproc { game $WORLD; }
+        pid=$COPROC_PID; exec 3<&${COPROC[0]}
+        printf '%s\n' 'set -2,-1,-2..2,-1,2 default:stone' 'set 0,0,0 default:chest' \
+            'set 1,0,0 default:furnace' 'hold default:apple 5' 'move me/main/1 0,0,0/main/2 3' \
+            'drop' 'hold default:coal_lump 2' 'move me/main/1 1,0,0/fuel/1' \
+            'hold default:cobble 3' 'move me/main/1 1,0,0/src/1' 'go 3,1,2' 'step 3' 'save' )",
+                  looks, R"( 'step 2' 'hold default:stick' 'set 2,0,0 default:stone' >&${COPROC[1]}
+        for line in {0..20}; do read -ru 3; echo "$REPLY"; done
+        kill -KILL $pid; wait $pid
+        printf '%s\n' )",
+                  looks, " 'node 2,0,0' | game $WORLD")),
+              0);
+    ASSERT_THAT(out, SizeIs(27)) << ::testing::PrintToString(err);
+    const auto result = [&](int line) { return JsonValue::parse(out.at(line))["result"]; };
+    EXPECT_EQ(result(23), result(15));
+    EXPECT_NE(result(23)["timer"], nullptr);
+    EXPECT_THAT(result(22).dump(), HasSubstr("default:apple 3"));
+    EXPECT_EQ(result(22), result(14));
+    for (JsonValue objects : {result(16), result(24)}) {
+        ASSERT_THAT(objects, SizeIs(1));
+        EXPECT_EQ(objects[0]["state"]["itemstring"], "default:apple 2");
+        EXPECT_EQ(objects[0]["pos"], result(16)[0]["pos"]);
+    }
+    EXPECT_EQ(result(25), result(17));
+    EXPECT_EQ(result(25)["wielded"], "");
+    EXPECT_EQ(result(26)["name"], "air");
+}
+
 TEST_F(Program, AFailedStartIsOneMessage) {
     for (const char* options :
          {"--nonsense", "stray", "--singleplayer", "--world", "--world ''", "--seed -1",

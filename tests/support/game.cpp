@@ -40,6 +40,7 @@ void Game::start(std::vector<Module> modules, SettingList settings) {
         parts_->journal, *parts_->settings,
         host::EngineOptions{world_path_, TESSELUND_GAME_PATH, singleplayer, seed});
     builtin::start(engine->core(), "game");
+    builtin::start(engine->worker(), "async");
     engine->core().modules.load(engine->core(), std::move(modules));
     engine->start();
     engine_ = std::move(engine);

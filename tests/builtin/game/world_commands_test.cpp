@@ -85,15 +85,19 @@ TEST_F(WorldCommands, AQuickEmergeSendsOnlyItsLastMessage) {
     EXPECT_THAT(ann.chat(), ElementsAre(StartsWith("Finished emerging 2 blocks in ")));
 }
 
+// The second emerge waits behind the first, so that no block of it has come at its first report.
 TEST_F(WorldCommands, ALongEmergeReportsUntilItEnds) {
     ann.say("/emergeblocks (1600,0,0) (1855,255,255)");
+    ann.say("/emergeblocks (3000,0,0) (3020,0,0)");
     forget_events();
     step(60);
     ASSERT_THAT(ann.chat(), Not(IsEmpty()));
     EXPECT_THAT(ann.chat().front(),
                 ::testing::MatchesRegex(
                     R"(emergeblocks update: [0-9]+/4096 blocks emerged \([0-9]+\.[0-9]%\))"));
-    EXPECT_THAT(ann.chat().back(), StartsWith("Finished emerging 4096 blocks in "));
+    EXPECT_THAT(ann.chat(), Contains("emergeblocks update: 0/0 blocks emerged (0.0%)"));
+    EXPECT_THAT(ann.chat(), Contains(StartsWith("Finished emerging 4096 blocks in ")));
+    EXPECT_THAT(ann.chat().back(), StartsWith("Finished emerging 2 blocks in "));
 }
 
 TEST_F(WorldCommands, DeletedBlocksAreGeneratedAnew) {

@@ -158,8 +158,9 @@ TEST_F(Animals, ALavaOrbTurnsABunnyIntoAMonsterUntilItDies) {
     restart();
     join("ann");
     step();
-    EXPECT_EQ(entities("mobs_animal:bunny").at(0).entity<MobEntity>()->type,
-              mobs::MobType::monster);
+    const ObjectRef back = entities("mobs_animal:bunny").at(0);
+    EXPECT_EQ(back.entity<MobEntity>()->type, mobs::MobType::monster);
+    EXPECT_THAT(back.get_properties().textures, ElementsAre("mobs_bunny_evil.png"));
 }
 
 }  // namespace
