@@ -1,4 +1,5 @@
 #include <span>
+#include <vector>
 
 #include "builtin/mainmenu/tabs.h"
 #include "builtin/mainmenu/translate.h"
@@ -75,10 +76,12 @@ Form coloured_line(int row, std::string_view color, std::string_view text) {
     return text_list(place_of(row), ROW_SIZE, "", {concat(color, translate(text))}, {}, true);
 }
 
+bool is_live(const Entry& entry, const Settings& settings) {
+    return entry.needs.empty() || settings.is_on(entry.needs);
+}
+
 Form entry_line(int row, const Entry& entry, const Settings& settings) {
-    if (!entry.needs.empty() && !settings.is_on(entry.needs)) {
-        return coloured_line(row, GREYED_COLOR, entry.caption);
-    }
+    if (!is_live(entry, settings)) return coloured_line(row, GREYED_COLOR, entry.caption);
     return Form().checkbox(place_of(row), entry.field, translate(entry.caption),
                            settings.is_on(entry.setting));
 }
@@ -114,10 +117,15 @@ Form tab_settings(Menu& menu) {
 }
 
 void handle_settings_buttons(Menu& menu, const Fields& fields) {
+    // A greyed entry was drawn as no check box, so no form that was shown sends a value for it.
+    std::vector<const Entry*> live;
     for (const Group& group : GROUPS) {
         for (const Entry& entry : group.entries) {
-            if (const auto on = checkbox_state(fields, entry.field)) toggle(menu, entry, *on);
+            if (is_live(entry, menu.settings)) live.push_back(&entry);
         }
+    }
+    for (const Entry* entry : live) {
+        if (const auto on = checkbox_state(fields, entry->field)) toggle(menu, *entry, *on);
     }
     if (fields.contains("btn_change_keys")) menu.services.show_keys_menu();
 }

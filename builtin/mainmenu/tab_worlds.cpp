@@ -125,7 +125,9 @@ void handle_world_tab(Menu& menu, const WorldTab& tab, const Fields& fields) {
     const bool clicked = event && at_row(menu.worldlist.view(), event->row);
     const bool double_clicked = clicked && event->type == ListEvent::Type::double_clicked;
 
-    if (clicked && !double_clicked) menu.select_world(world);
+    // The click that a double-click begins with selects the row, so the start takes its last game
+    // from this world.
+    if (clicked) menu.select_world(world);
     menu.handle_key_up_down(fields, tab.list);
     for (const Option& option : OPTIONS) {
         const std::optional<bool> on = checkbox_state(fields, option.field);

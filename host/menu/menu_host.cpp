@@ -54,6 +54,11 @@ bool MenuHost::poll() {
     const auto fetches = std::exchange(fetches_, {});
     for (const auto& answer : fetches) {
         const std::string path = settings_.get("serverlist_file").value_or("");
+        if (path.empty()) {
+            journal_.print(
+                "There is no network: the public servers are those of the JSON file "
+                "that the setting serverlist_file names, and it names none.");
+        }
         run([&] {
             answer(path.empty() ? std::vector<FavoriteSpec>()
                                 : read_server_list(path, environment_));

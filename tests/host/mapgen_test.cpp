@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "host/mapgen/landscape.h"
 #include "mods/default/default.h"
 #include "tests/host/host_test.h"
@@ -84,6 +86,27 @@ TEST(Mapgen, TheDepthsHoldDarkCavesOresInTheirBandsAndDungeons) {
     for (const Area& room : with_dungeon->dungeons[0].rooms) {
         EXPECT_EQ(land.count(room, "air"), room.volume());
         EXPECT_TRUE(land.node(room.min.below()).definition().walkable);
+    }
+}
+
+TEST(Mapgen, AFaultySchematicStopsTheStartWithItsFileAndLine) {
+    const std::pair<const char*, const char*> cases[] = {{"", ":1: "},
+                                                         {"size 1 1 1\nlayer\nx\n", ":3: "}};
+    for (const auto& [text, line] : cases) {
+        Game game;
+        const std::string path = game.world_path() + "/bush.qvs";
+        if (*text) std::ofstream(path) << text;
+        const auto bush = [&](Core& core) {
+            core.mapgen.register_decoration({.deco_type = DecorationType::schematic,
+                                             .place_on = {"default:dirt_with_grass"},
+                                             .fill_ratio = 0.1,
+                                             .schematic = path});
+        };
+        EXPECT_THAT(
+            [&] {
+                game.start({default_::module(), test_module(bush)}, {{"mg_name", "biomes"}});
+            },
+            ThrowsMessage<Error>(StartsWith(concat(path, line))));
     }
 }
 

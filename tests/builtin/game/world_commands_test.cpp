@@ -85,15 +85,19 @@ TEST_F(WorldCommands, AQuickEmergeSendsOnlyItsLastMessage) {
     EXPECT_THAT(ann.chat(), ElementsAre(StartsWith("Finished emerging 2 blocks in ")));
 }
 
+// The second emerge waits behind the first, so that no block of it has come at its first report.
 TEST_F(WorldCommands, ALongEmergeReportsUntilItEnds) {
     ann.say("/emergeblocks (1600,0,0) (1855,255,255)");
+    ann.say("/emergeblocks (3000,0,0) (3020,0,0)");
     forget_events();
     step(60);
     ASSERT_THAT(ann.chat(), Not(IsEmpty()));
     EXPECT_THAT(ann.chat().front(),
                 ::testing::MatchesRegex(
                     R"(emergeblocks update: [0-9]+/4096 blocks emerged \([0-9]+\.[0-9]%\))"));
-    EXPECT_THAT(ann.chat().back(), StartsWith("Finished emerging 4096 blocks in "));
+    EXPECT_THAT(ann.chat(), Contains("emergeblocks update: 0/0 blocks emerged (0.0%)"));
+    EXPECT_THAT(ann.chat(), Contains(StartsWith("Finished emerging 4096 blocks in ")));
+    EXPECT_THAT(ann.chat().back(), StartsWith("Finished emerging 2 blocks in "));
 }
 
 TEST_F(WorldCommands, DeletedBlocksAreGeneratedAnew) {
@@ -143,6 +147,24 @@ TEST_F(WorldCommands, RollbackRevertsAPlayerOrAnActor) {
         EXPECT_EQ(node_at(FLOOR), "test:stone");
         step(20);
     }
+}
+
+TEST_F(WorldCommands, ARevertOfMoreThanAHundredChangesLeavesItsLogOut) {
+    core().settings.set("enable_rollback_recording", "true");
+    const auto revert = [&](int changes) {
+        for (int change = 0; change < changes; change += 2) {
+            bob.place("test:stone", FLOOR);
+            bob.dig(SPOT);
+        }
+        const Texts replies = ann.say("/rollback bob");
+        step(61);
+        return split(replies.at(1), "\n");
+    };
+    const Texts whole = revert(100);
+    EXPECT_THAT(whole, SizeIs(101));
+    EXPECT_EQ(whole.front(), "Reverted (3,1,0) test:stone -> air");
+    EXPECT_THAT(revert(102),
+                ElementsAre("(log is too long to show)", "Reverting actions succeeded."));
 }
 
 TEST_F(WorldCommands, ShutdownIsAnnounced) {

@@ -91,25 +91,43 @@ TEST_F(Frame, ForgedSubmissionsChangeNothing) {
     add_world("alps");
     write("favorites.json", R"([{"address": "a", "port": "1"}])");
     const std::vector<Fields> forgeries = {
-        {{"maintab_0", ""}},        {{"maintab_9", ""}},
-        {{"maintab_", ""}},         {{"sp_worlds", "DCL:2"}},
-        {{"srv_worlds", "CHG:-1"}}, {{"sp_worlds", "DCL"}},
-        {{"favourites", "DCL:2"}},  {{"favourites", "CHG:99999999999"}},
-        {{"TPs", "CHG:x"}},         {{"cb_creative_mode", "maybe"}},
-        {{"cb_shaders", ""}},       {{"world_delete_confirm", ""}},
-        {{"btn_mp_connect", ""}},   {{"btn_config_world_save", ""}},
-        {{"start_server", ""}},     {{"btn_delete_favorite", ""}},
+        {{"maintab_0", ""}},
+        {{"maintab_9", ""}},
+        {{"maintab_", ""}},
+        {{"sp_worlds", "DCL:2"}},
+        {{"srv_worlds", "CHG:-1"}},
+        {{"sp_worlds", "DCL"}},
+        {{"favourites", "DCL:2"}},
+        {{"favourites", "CHG:99999999999"}},
+        {{"TPs", "CHG:x"}},
+        {{"cb_creative_mode", "maybe"}},
+        {{"cb_shaders", ""}},
+        {{"world_delete_confirm", ""}},
+        {{"btn_mp_connect", ""}},
+        {{"btn_config_world_save", ""}},
+        {{"start_server", ""}},
+        {{"btn_delete_favorite", ""}},
+        {{"cb_waving_water", "true"}},
+    };
+    const auto written = [&] {
+        std::string values;
+        for (const char* key : {"creative_mode", "mainmenu_last_selected_world", "address",
+                                "remote_port", "mainmenu_last_selected_TP", "texture_path",
+                                "enable_shaders", "enable_waving_water", "public_serverlist"})
+            values += concat(key, "=", settings.get(key).value_or("(unset)"), " ");
+        return values;
     };
     for (const char* tab : {"singleplayer", "multiplayer", "server", "texture_packs", "settings"}) {
         settings.set("main_menu_tab", tab);
         if (settings.get("main_menu_tab") == "server")
             settings.set("mainmenu_last_selected_world", "1");
         open();
-        const std::string before = form();
+        const std::string before = form(), settings_before = written();
         for (const Fields& fields : forgeries) {
             // Past the host, which would mend most of them.
             menu->environment().button_handler(fields);
             EXPECT_EQ(form(), before) << tab << ": " << fields.begin()->first;
+            EXPECT_EQ(written(), settings_before) << tab << ": " << fields.begin()->first;
             EXPECT_EQ(menu->state(), State::open) << tab << ": " << fields.begin()->first;
         }
     }

@@ -57,6 +57,30 @@ TEST_F(Multiplayer, AStoredPasswordGoesOnlyToItsOwnServer) {
     }
 }
 
+TEST_F(Multiplayer, ADamagedListIsPassedOverWithAWarning) {
+    const auto warnings = [&] {
+        int count = 0;
+        for (const host::Event& event : journal.take_events()) {
+            const auto* line = std::get_if<host::LogEvent>(&event);
+            count += line && line->level == LogLevel::warning;
+        }
+        return count;
+    };
+    write("favorites.json", R"([{"address": "fine", "port": 1}, {"name": "lost"}, 7, [], null])");
+    journal.take_events();
+    open();
+    EXPECT_EQ(table(), "?|/|?|0|0|0|0|fine:1");
+    EXPECT_EQ(warnings(), 4);
+
+    write("favorites.json", R"([{"address": "cut short")");
+    open();
+    EXPECT_EQ(table(), "");
+    EXPECT_EQ(warnings(), 1);
+    submit({{"te_address", "new"}, {"te_port", "2"}, {"btn_mp_connect", ""}});
+    EXPECT_THROW(menu->game_start(), Error);
+    EXPECT_EQ(read_file(folder.path() / "favorites.json"), R"([{"address": "cut short")");
+}
+
 TEST_F(Multiplayer, AServerWithoutAPortIsNotJoined) {
     submit({{"favourites", "DCL:4"}});
     EXPECT_EQ(menu->state(), State::open);
@@ -91,6 +115,15 @@ TEST_F(Multiplayer, ThePublicListArrivesLaterAndNeverStandsInForTheLocalOne) {
     submit({{"cb_public_serverlist", "false"}});
     menu->poll();
     EXPECT_THAT(table(), HasSubstr("Home"));
+
+    settings.set("serverlist_file", "");
+    submit({{"cb_public_serverlist", "true"}});
+    journal.take_events();
+    menu->poll();
+    EXPECT_EQ(table(), "");
+    EXPECT_THAT(journal.take_events(),
+                Contains(VariantWith<host::ConsoleEvent>(
+                    Field(&host::ConsoleEvent::text, HasSubstr("serverlist_file")))));
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
+#include <sys/resource.h>
+
+#include <csignal>
 #include <regex>
 
 #include "builtin/mainmenu/setting_types.h"
+#include "host/mapgen/generator.h"
 #include "tests/builtin/mainmenu/menu_test.h"
 
 namespace tesselund::testing {
@@ -62,6 +66,23 @@ TEST(SettingsDocumentation, AFailedWriteIsAnErrorThatNamesTheFile) {
     EXPECT_EQ(read_file(folder.path() / EXAMPLE_CONFIGURATION_FILE), example_configuration(SAMPLE));
 }
 
+TEST(SettingsDocumentation, AWriteThatFailsAfterOpeningIsAnError) {
+    const ScratchFolder folder;
+    fs::create_directory(folder.path() / "src");
+    rlimit usual{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &usual), 0);
+    rlimit small = usual;
+    small.rlim_cur = 64;  // Less than the header: the disk is as good as full.
+    const auto usual_handler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const auto generate = [&] { generate_from_settingtypes(SAMPLE, folder.path()); };
+    EXPECT_THAT(generate, ::testing::ThrowsMessage<Error>(HasSubstr(EXAMPLE_CONFIGURATION_FILE)));
+    ::setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, usual_handler);
+    EXPECT_THAT(host::list_folder(folder.path(), false), ElementsAre("src"));
+    EXPECT_THAT(host::list_folder(folder.path() / "src", false), IsEmpty());
+}
+
 TEST(SettingsList, TheExampleConfigurationIsUpToDate) {
     EXPECT_EQ(read_file(SOURCE / EXAMPLE_CONFIGURATION_FILE),
               example_configuration(setting_types()))
@@ -73,6 +94,10 @@ TEST(SettingsList, HasTheHostsDefaults) {
     for (const auto& [key, value] : host::default_settings()) {
         EXPECT_THAT(declared, Contains(Pair(key, value)));
     }
+    const SettingTypes entries = setting_types();
+    const auto mg_name = std::ranges::find(entries, "mg_name", &SettingTypeEntry::name);
+    ASSERT_NE(mg_name, entries.end());
+    EXPECT_EQ(mg_name->values, host::generator_names());
 }
 
 TEST(SettingsList, DeclaresEveryKeyThatTheSourceNames) {

@@ -40,8 +40,10 @@ TEST_F(Worlds, RefusedNamesMakeNothing) {
     const std::pair<const char*, const char*> refusals[] = {
         {"", "No worldname given or no game selected"},
         {"moon", "A world named \"moon\" already exists"},
+        {".", "name"},
         {"..", "name"},
         {"../out", "name"},
+        {"a\\b", "name"},
         {"a\nb", "name"},
     };
     for (const auto& [name, message] : refusals) {
@@ -83,6 +85,7 @@ TEST_F(Worlds, RowsAndArrowsNameWorldsByTheirRawIndex) {
     }
     submit({{"sp_worlds", "DCL:3"}});
     EXPECT_EQ(menu->game_start().world_path.filename(), "Zoo");
+    EXPECT_EQ(settings.get("mainmenu_last_selected_world"), "1");
 }
 
 TEST_F(Worlds, HostingFillsTheRecordAndRemembersThePort) {

@@ -125,6 +125,7 @@ NodeDefinition cloud() {
 void load_building_nodes(Core& core) {
     Items& items = core.items;
     register_ladders(items);
+    load_fences(core);
     register_glass(items);
     items.register_node("default:rail", rail(items));
     items.register_node("default:brick", brick());

@@ -12,14 +12,12 @@ void load(Core& core) {
     load_stone(core);
     load_soil(core);
     load_tree_nodes(core);
-    load_saplings(core);
     load_minerals(core);
     load_plants(core);
     load_liquids(core);
     load_torch(core);
     load_containers(core);
     load_signs(core);
-    load_fences(core);
     load_building_nodes(core);
     load_furnace(core);
 

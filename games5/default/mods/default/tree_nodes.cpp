@@ -130,13 +130,13 @@ void after_place_leaves(Core& core, Cell cell, ObjectRef placer) {
 }
 
 void load_tree_nodes(Core& core) {
-    for (const Timber& timber : TIMBERS) {
+    for (const Timber& timber : TIMBERS)
         core.items.register_node(timber.trunk, trunk(core, timber));
-        core.items.register_node(timber.planks, planks(timber));
-    }
+    for (const Timber& timber : TIMBERS) core.items.register_node(timber.planks, planks(timber));
     for (const Foliage& foliage : FOLIAGES) {
         core.items.register_node(foliage.name, leaves(core, foliage));
     }
+    load_saplings(core);
     core.items.register_node("default:apple", apple(core));
 }
 

@@ -11,8 +11,9 @@ namespace {
 constexpr int EVIL_HEALTH = 20;
 
 void turn_evil(MobEntity& bunny) {
-    bunny.object.change_properties(
-        [](ObjectProperties& look) { look.textures = {"mobs_bunny_evil.png"}; });
+    // Its look is its own from now on, so that it comes back from storage as it went.
+    bunny.base_texture = {"mobs_bunny_evil.png"};
+    bunny.update_look();
     bunny.type = MobType::monster;
     // With `old_health` left behind, the next death check would take the change for a wound.
     bunny.health = bunny.old_health = EVIL_HEALTH;

@@ -53,20 +53,31 @@ TEST_P(CreatureSet, CraftsToolsAndUsesCaughtAnimals) {
     EXPECT_THAT(add(animal("kitten")).kind.follow, Contains(animal("rat")));
 }
 
-TEST_P(CreatureSet, SpawnsCowsUpToItsLimitOfObjects) {
+TEST_P(CreatureSet, SpawnsUpToItsLimitOfObjects) {
     // The chance setting under the other edition's name means nothing.
     play_with({}, {{either("mobs:cow_chance", "mobs_animal:cow_chance"), "0"}});
-    const Cell meadow = nearest_cell(SPOT);
-    set(meadow, "default:dirt_with_grass");
-    const auto spawns_among = [&](int objects) {
-        core().objects.clear_objects(ClearMode::quick);
-        for (const AbmDefinition& rule : core().rules.registered_abms()) {
-            if (rule.chance == 15000) rule.action(meadow, node(meadow), {.wider = objects});
-        }
-        return !entities(animal("cow")).empty();
+    const struct {
+        std::string kind, ground;
+        Cell cell;
+        int chance, limit;
+    } cases[] = {
+        {animal("cow"), "default:dirt_with_grass", nearest_cell(SPOT), 15000, either(3, 1)},
+        {monster("lava_flan"), "default:lava_source", {20, -1, 20}, 1000, either(3, 2)},
     };
-    EXPECT_TRUE(spawns_among(either(2, 1)));
-    EXPECT_FALSE(spawns_among(either(3, 2)));
+    for (const auto& row : cases) {
+        set(row.cell, row.ground);
+        const auto spawns_among = [&](int objects) {
+            core().objects.clear_objects(ClearMode::quick);
+            for (const AbmDefinition& rule : core().rules.registered_abms()) {
+                if (rule.chance == row.chance)
+                    rule.action(row.cell, node(row.cell), {.wider = objects});
+            }
+            return !entities(row.kind).empty();
+        };
+        // The newer rules refuse at the limit, the older ones only beyond it.
+        EXPECT_TRUE(spawns_among(either(row.limit - 1, row.limit))) << row.kind;
+        EXPECT_FALSE(spawns_among(either(row.limit, row.limit + 1))) << row.kind;
+    }
 }
 
 TEST_P(CreatureSet, AHenLaysAtTheRateThatSuitsHowOftenSheIsAsked) {

@@ -67,8 +67,9 @@ TEST_P(Spawner, SpawnsUpToItsAmountWhereLightAndPlayersAllow) {
         const char* numbers;
         int creatures;
     } cases[] = {
-        {"0 15 0 0", 0},  {"0 15 3 0", 3}, {"0 15 2.5 0", 3}, {"0 14 3 0", 0}, {"15 15 1 0", 1},
-        {"0 15 1 10", 1}, {"0 15 1 9", 0}, {"0 15 1", 1},     {"0 15", 0},     {"dim 15 1 0", 0},
+        {"0 15 0 0", 0},  {"0 15 3 0", 3},   {"0 15 2.5 0", 3}, {"0 14 3 0", 0},
+        {"15 15 1 0", 1}, {"0 15 1 10", 1},  {"0 15 1 9", 0},   {"0 15 1", 1},
+        {"0 15", 0},      {"dim 15 1 0", 0}, {"0 15 nan 0", 0}, {"0 15 inf 0", 0},
     };
     for (const auto& row : cases) {
         EXPECT_EQ(spawned(concat(animal("cow"), " ", row.numbers)), row.creatures) << row.numbers;
