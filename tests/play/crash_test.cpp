@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <random>
 #include <sstream>
@@ -149,7 +150,8 @@ protected:
     }
 
     // Plays until the program is killed, at a moment chosen by the clock rather than the seed.
-    void play_until_killed(std::mt19937& random, std::ostream& lines) {
+    // Gives how many lines were answered before the kill.
+    int play_until_killed(std::mt19937& random, std::ostream& lines) {
         std::atomic<bool> killed = false;
         const int delay_ms = 5 + static_cast<int>(random() % 400);
         const pid_t pid = program->pid();
@@ -159,8 +161,9 @@ protected:
             ::kill(pid, SIGKILL);
         });
         std::vector<int> objects;
+        int done = 0;
         try {
-            for (int done = 0; done < 2000 && !killed; ++done) {
+            for (; done < 2000 && !killed; ++done) {
                 const std::string line = shuffle(random, objects);
                 lines << line << "\n";
                 const JsonValue answer = program->run(line);
@@ -171,7 +174,8 @@ protected:
                 }
                 if (line.starts_with("drop") || line.starts_with("punch") || done % 10 == 0) {
                     objects.clear();
-                    for (const JsonValue& object : program->run("objects")["result"]) {
+                    const JsonValue seen = program->run("objects")["result"];
+                    for (const JsonValue& object : seen) {
                         objects.push_back(object["id"]);
                     }
                 }
@@ -183,6 +187,7 @@ protected:
         EXPECT_THAT(program->errors(), IsEmpty());
         program->kill();
         program.reset();
+        return done;
     }
 };
 
@@ -205,17 +210,20 @@ TEST_F(Crashes, AfterEachKillEveryItemIsThereExactlyOnceAndEveryAccountIsWhole) 
     finish();
 
     std::ostringstream kept;
-    for (int round = 1, rounds = kills ? std::atoi(kills) : 5; round <= rounds; ++round) {
+    const int rounds = kills ? std::atoi(kills) : 5;
+    int answered = 0;
+    for (int round = 0; round <= rounds; ++round) {
         start(world());
         std::ostringstream where;
         const Counts counts = open_and_count(where);
-        ASSERT_EQ(counts, OWNED) << "after kill " << round - 1 << " with CRASH_SEED=" << seed
+        ASSERT_EQ(counts, OWNED) << "after kill " << round << " with CRASH_SEED=" << seed
                                  << "; the last lines played:\n"
                                  << kept.str() << "\nwhere the items are now:\n"
                                  << where.str();
         kept.str("");
-        play_until_killed(random, kept);
+        if (round < rounds) answered += play_until_killed(random, kept);
     }
+    std::cout << rounds << " kills, after " << answered << " lines answered in all\n";
 }
 
 // A disk that fills up: the save that fails says why, and the world opens as last saved.
