@@ -2,6 +2,7 @@
 #include "tests/play/support/random_play.h"
 
 #include <cstdlib>
+#include <iostream>
 #include <sstream>
 
 #include "tests/play/play_test.h"
@@ -15,6 +16,8 @@ TEST(RandomPlay, FindsNoFaultAndOneSeedGivesOneGame) {
     const RandomPlay play{.seed = chosen ? std::stoull(chosen) : 20261229,
                           .actions = 3000,
                           .folder = folder.path() / "play"};
+    // Printed first, for a crash that ends the test before it can report.
+    std::cout << "random play with seed " << play.seed << std::endl;
     SCOPED_TRACE(::testing::Message() << "seed " << play.seed);
     std::ostringstream first_lines, second_lines;
     RandomPlay first = play, second = play;

@@ -12,6 +12,7 @@ int main(int count, char** arguments) try {
     play.seed = count > 1 ? std::stoull(arguments[1]) : 1;
     play.actions = count > 2 ? std::stol(arguments[2]) : 10000;
     play.folder = count > 3 ? arguments[3] : "random_play";
+    play.progress = &std::cerr;
     std::ofstream transcript;
     if (count > 4) {
         transcript.open(arguments[4]);

@@ -1,6 +1,8 @@
 #include "tests/play/support/random_play.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <deque>
 #include <random>
 #include <regex>
@@ -171,7 +173,12 @@ private:
     }
 
     void act() {
-        ++report_.actions;
+        if (++report_.actions % 10'000 == 0 && play_.progress) {
+            const auto seconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - began_);
+            *play_.progress << report_.actions << " actions in " << std::lround(seconds.count())
+                            << " s" << std::endl;
+        }
         if (must_respawn_) return command("respawn");
         const int roll = pick(1000);
         if (roll < 110) return command(concat("hold ", any(items_), " ", 1 + pick(99)));
@@ -339,6 +346,7 @@ private:
     }
 
     const RandomPlay& play_;
+    const std::chrono::steady_clock::time_point began_ = std::chrono::steady_clock::now();
     std::mt19937_64 random_;
     console::Options options_;
     std::optional<console::Session> session_;

@@ -19,6 +19,8 @@ struct RandomPlay {
     std::filesystem::path folder;
     // Every line and its answer in JSON, where given.
     std::ostream* transcript = nullptr;
+    // Told how far the play has come after each 10,000 actions, where given.
+    std::ostream* progress = nullptr;
 };
 
 struct PlayReport {
