@@ -129,7 +129,8 @@ void FallingNode::land(Cell cell, std::optional<int> level) {
 void FallingNode::shatter(Cell cell) {
     Core& core = falling_.core;
     object.remove();
-    if (!node_) return;
+    // A node that is no longer known vanishes, as it would where it lands.
+    if (!node_ || !node_->is_registered()) return;
     for (const ItemStack& drop : get_node_drops(core, node_->name(), "")) {
         add_item(core, cell, drop);
     }

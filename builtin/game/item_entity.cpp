@@ -110,7 +110,8 @@ void DroppedItem::on_step(double dtime) {
     const bool on_ground =
         !ground.is_registered() || (ground.definition().walkable && !slippery && velocity.y == 0);
     if (on_ground) {
-        if (physical_state_) land(probe);
+        // Merged into another stack, it is gone.
+        if (physical_state_ && !land(probe)) return;
     } else if (!physical_state_) {
         set_moving(true);
     } else if (slippery) {
@@ -162,13 +163,14 @@ bool DroppedItem::has_expired() const {
     return lifetime > 0 && age > lifetime;
 }
 
-void DroppedItem::land(Position probe) {
+bool DroppedItem::land(Position probe) {
     shared_.core.objects.get_objects_inside_radius(probe, MERGE_RADIUS, shared_.neighbours);
     for (const ObjectRef neighbour : shared_.neighbours) {
         DroppedItem* other = neighbour.entity<DroppedItem>();
-        if (other && !other->physical_state_ && try_merge_with(*other)) return;
+        if (other && !other->physical_state_ && try_merge_with(*other)) return false;
     }
     set_moving(false);
+    return true;
 }
 
 void DroppedItem::slide(Vector velocity) {

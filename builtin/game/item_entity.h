@@ -39,7 +39,8 @@ private:
     Value saved_fields() const;
     void restore(const Value& saved, double seconds_stored);
     bool has_expired() const;
-    void land(Position probe);
+    // False when nothing is left of it.
+    bool land(Position probe);
     void slide(Vector velocity);
     void set_moving(bool moving);
     void fit_size();

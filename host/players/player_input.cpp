@@ -135,11 +135,16 @@ void PlayerInput::say(std::string_view message) {
     act("chat", [&] {
         if (run_until_handled(core, core.hooks.on_chat_message, "a chat hook", name, message))
             return;
+        // A mistyped command may hold a password, so none of it but its word goes anywhere.
+        if (const std::string_view typed = trim(message); typed.starts_with('/')) {
+            return core.players.chat_send_player(
+                name, concat("-!- Invalid command: ",
+                             typed.substr(0, typed.find_first_of(" \t\n\r\v\f"))));
+        }
         if (!core.auth.has_privilege(name, "shout"))
             return core.players.chat_send_player(name, "You don't have permission to shout.");
         const std::string line = concat("<", name, "> ", message);
-        // A mistyped command may hold a password.
-        if (!trim(message).starts_with('/')) core.log.action("CHAT: ", line);
+        core.log.action("CHAT: ", line);
         core.players.chat_send_all(line);
     });
 }

@@ -39,6 +39,17 @@ TEST_F(Players, CannotForgeALogLine) {
     EXPECT_THAT(log(LogLevel::action), Contains("CHAT: <ann> hi\\naction: bob digs"));
 }
 
+TEST_F(Players, KeepAMistypedCommandToThemselves) {
+    begin();
+    const Player ann = join("ann"), bob = join("bob");
+    for (const char* line : {"/setpasword ann hunter2", " /setpasword\tann hunter2  "}) {
+        EXPECT_THAT(ann.say(line), ElementsAre("-!- Invalid command: /setpasword"));
+    }
+    EXPECT_THAT(bob.chat(), IsEmpty());
+    EXPECT_THAT(log(LogLevel::action), Each(Not(HasSubstr("hunter2"))));
+    EXPECT_THAT(ann.say("see /here"), ElementsAre("<ann> see /here"));
+}
+
 TEST_F(Players, DieOnceEvenWhenAHookHurtsThemAgain) {
     int deaths = 0;
     begin([&](Core& core) {

@@ -121,6 +121,15 @@ TEST_F(FallingNodes, LoadFromABareNameAndVanishWhenItIsUnknown) {
     EXPECT_THAT(entities(), IsEmpty());
 }
 
+TEST_F(FallingNodes, OfAnUnknownNodeVanishAlsoOverANodeThatHoldsItems) {
+    set(SPOT, "test:torch", 1);
+    core().world.get_meta(SPOT).inventory().set_list("main", {stack("test:gem")});
+    core().objects.add_entity(SPOT.above(3), FALLING_NODE_ENTITY, "gone:sand");
+    step(3);
+    EXPECT_EQ(node_at(SPOT), "test:torch");
+    EXPECT_THAT(entities(), IsEmpty());
+}
+
 TEST_F(FallingNodes, SlipOffAnEdge) {
     set(SPOT, "test:stone");
     spawn_falling_node(core(), {3.7, 3, 0}, core().items.node("test:sand"));

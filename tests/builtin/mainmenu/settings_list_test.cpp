@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "builtin/mainmenu/setting_types.h"
+#include "host/mapgen/generator.h"
 #include "tests/builtin/mainmenu/menu_test.h"
 
 namespace tesselund::testing {
@@ -93,6 +94,10 @@ TEST(SettingsList, HasTheHostsDefaults) {
     for (const auto& [key, value] : host::default_settings()) {
         EXPECT_THAT(declared, Contains(Pair(key, value)));
     }
+    const SettingTypes entries = setting_types();
+    const auto mg_name = std::ranges::find(entries, "mg_name", &SettingTypeEntry::name);
+    ASSERT_NE(mg_name, entries.end());
+    EXPECT_EQ(mg_name->values, host::generator_names());
 }
 
 TEST(SettingsList, DeclaresEveryKeyThatTheSourceNames) {
