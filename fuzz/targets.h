@@ -17,6 +17,7 @@ Target configured_game();
 Target console_lines();
 Target entities();
 Target form_text();
+Target json_text();
 Target item_string();
 Target saved_text();
 Target schematic();
