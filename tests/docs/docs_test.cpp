@@ -1,9 +1,17 @@
 // The examples of docs/modules.md and docs/embedding.md are bell.cpp and embedding.cpp: the docs
-// must show them as they are compiled, and they are played here.
+// must show them as they are compiled, and they are played here. So is the game in README.md, and
+// docs/console.md must name every command and option.
+#include <regex>
+#include <sstream>
+
+#include "console/commands/commands.h"
+#include "console/options.h"
+#include "console/screen.h"
 #include "games5/default/game.h"
 #include "mods/default/default.h"
 #include "platform/files.h"
 #include "tests/support/game_test.h"
+#include "tests/support/scratch_folder.h"
 
 namespace tesselund::bell {
 Module module();
@@ -43,12 +51,70 @@ TEST_F(Embedding, StartsTheWholeGame) {
     EXPECT_TRUE(worker.job_processor);
 }
 
+const std::filesystem::path ROOT = TESSELUND_ROOT;
+
+// The lines that the reader of a terminal sees from "You are" on, less the spaces at their ends.
+Texts seen_on_terminal(const console::Options& options, const Texts& typed) {
+    console::Session session(options, {.marks = console::Marks::numbers});
+    std::ostringstream text;
+    console::Screen screen(session, false, text, text);
+    screen.show(session.take_news());
+    for (const std::string& line : typed) {
+        text << session.prompt() << line << "\n";
+        if (const std::optional<console::Answer> answer = session.run(line)) screen.show(*answer);
+    }
+    session.finish();
+    screen.show_log(session.take_news());
+    Texts lines = split(text.str(), "\n", EmptyPieces::keep);
+    lines.erase(lines.begin(), std::ranges::find_if(
+                                   lines, [](auto& line) { return line.starts_with("You are"); }));
+    for (std::string& line : lines) line.erase(line.find_last_not_of(' ') + 1);
+    return lines;
+}
+
 TEST(Docs, ShowTheExamplesAsTheyAreCompiled) {
-    const std::filesystem::path root = TESSELUND_ROOT;
-    EXPECT_THAT(*read_file(root / "docs/modules.md"),
-                HasSubstr(*read_file(root / "tests/docs/bell.cpp")));
-    EXPECT_THAT(*read_file(root / "docs/embedding.md"),
-                HasSubstr(*read_file(root / "tests/docs/embedding.cpp")));
+    EXPECT_THAT(*read_file(ROOT / "docs/modules.md"),
+                HasSubstr(*read_file(ROOT / "tests/docs/bell.cpp")));
+    EXPECT_THAT(*read_file(ROOT / "docs/embedding.md"),
+                HasSubstr(*read_file(ROOT / "tests/docs/embedding.cpp")));
+}
+
+// The game of README.md is what a terminal shows for its lines, but for the clock, which runs on
+// between a terminal's lines.
+TEST(Docs, ShowAGameThatIsPlayedSo) {
+    const std::string readme = *read_file(ROOT / "README.md");
+    const std::size_t start = readme.find("    You are"),
+                      end = readme.find("\nOn a terminal", start);
+    ASSERT_NE(end, readme.npos);
+    Texts shown, typed;
+    for (std::string line : split(readme.substr(start, end - start), "\n", EmptyPieces::keep)) {
+        line.erase(0, 4);
+        if (line.starts_with("singleplayer> ")) typed.push_back(line.substr(14));
+        shown.push_back(std::regex_replace(line, std::regex("time is .*"), "time is 8:00"));
+    }
+    const ScratchFolder folder;
+    const console::Options options = {.world = folder.path() / "mine",
+                                      .singleplayer = true,
+                                      .user_dir = folder.path(),
+                                      .seed = 7};
+    Texts seen = seen_on_terminal(options, typed);
+    seen.resize(std::min(seen.size(), shown.size()));
+    EXPECT_EQ(seen, shown);
+}
+
+TEST(Docs, NameEveryCommandAndOptionOfTheConsole) {
+    const std::string page = *read_file(ROOT / "docs/console.md");
+    for (const auto commands : {console::menu_commands(), console::player_commands(),
+                                console::operator_commands(), console::general_commands()}) {
+        for (const console::Command& command : commands)
+            EXPECT_THAT(page, HasSubstr(concat("`", command.name))) << command.name;
+    }
+    const std::string help = std::get<std::string>(console::read_options({"--help"}));
+    const std::regex option("--[a-z-]+");
+    for (auto found = std::sregex_iterator(help.begin(), help.end(), option);
+         found != std::sregex_iterator(); ++found) {
+        EXPECT_THAT(page, HasSubstr(concat("`", found->str()))) << found->str();
+    }
 }
 
 }  // namespace
