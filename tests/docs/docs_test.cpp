@@ -1,6 +1,6 @@
 // The examples of docs/modules.md and docs/embedding.md are bell.cpp and embedding.cpp: the docs
-// must show them as they are compiled, and they are played here. So is the game in README.md, and
-// docs/console.md must name every command and option.
+// must show them as they are compiled, and they are played here. So is the game in README.md;
+// docs/console.md must name every command and option, and docs/formats.md every table.
 #include <regex>
 #include <sstream>
 
@@ -8,6 +8,7 @@
 #include "console/options.h"
 #include "console/screen.h"
 #include "games5/default/game.h"
+#include "host/storage/database.h"
 #include "mods/default/default.h"
 #include "platform/files.h"
 #include "tests/support/game_test.h"
@@ -28,6 +29,7 @@ namespace {
 
 using Bell = GameTest;
 using Embedding = GameTest;
+using Formats = GameTest;
 
 TEST_F(Bell, IsCraftedAndRingsOnlyAfterAPause) {
     start({default_::module(), bell::module()});
@@ -100,6 +102,22 @@ TEST(Docs, ShowAGameThatIsPlayedSo) {
     Texts seen = seen_on_terminal(options, typed);
     seen.resize(std::min(seen.size(), shown.size()));
     EXPECT_EQ(seen, shown);
+}
+
+TEST_F(Formats, NameEveryTableOfTheDatabase) {
+    start();
+    save();
+    const std::string page = *read_file(ROOT / "docs/formats.md");
+    host::Database database(world_path() + "/world.sqlite");
+    host::Rows table = database.query("SELECT name FROM sqlite_schema WHERE type = 'table'");
+    int tables = 0;
+    for (; table.next(); ++tables) {
+        EXPECT_THAT(page, HasSubstr(concat("| `", table.bytes(0), "` |"))) << table.bytes(0);
+    }
+    EXPECT_GT(tables, 0);
+    host::Rows version = database.query("PRAGMA user_version");
+    ASSERT_TRUE(version.next());
+    EXPECT_THAT(page, HasSubstr(concat("the format's version, now ", version.whole(0), ",")));
 }
 
 TEST(Docs, NameEveryCommandAndOptionOfTheConsole) {
