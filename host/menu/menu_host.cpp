@@ -54,10 +54,16 @@ bool MenuHost::poll() {
     const auto fetches = std::exchange(fetches_, {});
     for (const auto& answer : fetches) {
         const std::string path = settings_.get("serverlist_file").value_or("");
+        std::error_code unreadable;
         if (path.empty()) {
             journal_.print(
                 "There is no network: the public servers are those of the JSON file "
                 "that the setting serverlist_file names, and it names none.");
+        } else if (!std::filesystem::exists(path, unreadable)) {
+            // Unlike a user's favourites, which may have none yet, a list that was named must be
+            // there.
+            journal_.warning("There are no public servers: serverlist_file names ", quote(path),
+                             ", which does not exist");
         }
         run([&] {
             answer(path.empty() ? std::vector<FavoriteSpec>()

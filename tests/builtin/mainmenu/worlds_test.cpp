@@ -97,7 +97,12 @@ TEST_F(Worlds, HostingFillsTheRecordAndRemembersThePort) {
     EXPECT_FALSE(is_ticked("cb_server_announce"));
     EXPECT_FALSE(element("te_serveraddr"));
     EXPECT_EQ(settings.get("menu_last_game"), "default");
+    submit({{"srv_worlds", "CHG:1"}});
+    submit({{"te_playername", "bob"}, {"start_server", ""}});
+    EXPECT_EQ(menu->game_start().playername, "bob");
+    EXPECT_EQ(settings.get("bind_address"), std::nullopt);
 
+    open();
     settings.set("bind_address", "::");
     submit({{"srv_worlds", "CHG:1"}});
     submit({{"te_playername", "ann"},
@@ -135,6 +140,7 @@ TEST_F(Worlds, DeletingAsksFirstAndSparesAnOpenWorld) {
 
     press("world_delete");
     press("world_delete_confirm");
+    EXPECT_EQ(settings.get("mainmenu_last_selected_world"), "2");
     EXPECT_THAT(rows("sp_worlds"), ElementsAre("Zoo [default]"));
     EXPECT_THAT(world_folders(), ElementsAre("Zoo"));
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "precious/file"));
