@@ -88,6 +88,22 @@ TEST_F(Worlds, RowsAndArrowsNameWorldsByTheirRawIndex) {
     EXPECT_EQ(settings.get("mainmenu_last_selected_world"), "1");
 }
 
+TEST_F(Worlds, AWorldThatWentAwayMeanwhileIsNotMadeAnew) {
+    add_world("alps");
+    open();
+    std::filesystem::remove_all(folder.path() / "worlds/alps");
+    submit({{"sp_worlds", "DCL:1"}});
+    ASSERT_EQ(menu->state(), State::started);
+    EXPECT_THAT([&] { menu->game_start(); },
+                ::testing::ThrowsMessage<Error>(HasSubstr("\"alps\" is no longer there")));
+
+    add_world("bay");
+    open();
+    write("worlds/bay/world.conf", "seed = 1");
+    submit({{"sp_worlds", "DCL:1"}});
+    EXPECT_THROW(menu->game_start(), Error);
+}
+
 TEST_F(Worlds, HostingFillsTheRecordAndRemembersThePort) {
     add_world("moon", "other");
     open();
