@@ -92,6 +92,9 @@ TEST_F(Worlds, AWorldThatWentAwayMeanwhileIsNotMadeAnew) {
     add_world("alps");
     open();
     std::filesystem::remove_all(folder.path() / "worlds/alps");
+    submit({{"sp_worlds", "CHG:1"}, {"world_configure", ""}});
+    EXPECT_THAT(error(), HasSubstr("alps has no world.conf"));
+    press("btn_error_confirm");
     submit({{"sp_worlds", "DCL:1"}});
     ASSERT_EQ(menu->state(), State::started);
     EXPECT_THAT([&] { menu->game_start(); },
