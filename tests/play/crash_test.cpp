@@ -34,12 +34,15 @@ std::string stand(int player) {
 
 class Crashes : public PlayTest {
 protected:
+    // Accounts in the file, or in the database.
     std::vector<std::string> world() const {
-        return {"--world", "w",
+        return {"--world", concat("w-", accounts_in_database),
                 "--seed",  "3",
                 "--set",   "mg_name=void",
-                "--set",   "server_map_save_interval=0.5"};
+                "--set",   "server_map_save_interval=0.5",
+                "--set",   concat("auth_kv=", accounts_in_database)};
     }
+    bool accounts_in_database = false;
 
     // Adds the counted items of an item string.
     static void add(Counts& counts, const std::string& itemstring) {
@@ -191,39 +194,44 @@ protected:
     }
 };
 
-// CRASH_KILLS chooses how many times, and CRASH_SEED the lines played.
+// CRASH_KILLS chooses how many times for each place of the accounts, and CRASH_SEED the lines.
 TEST_F(Crashes, AfterEachKillEveryItemIsThereExactlyOnceAndEveryAccountIsWhole) {
     const char* const kills = std::getenv("CRASH_KILLS");
     const char* const seed_text = std::getenv("CRASH_SEED");
     const unsigned seed = seed_text ? std::stoul(seed_text) : 2026;
     std::mt19937 random(seed);
-
-    start(world());
-    for (const char* player : PLAYERS) run(concat("join ", player, " pw-", player));
-    run_all({"set -12,-1,-12..16,-1,16 default:stone"});
-    for (const char* chest : CHESTS) run(concat("set ", chest, " default:chest"));
-    int slot = 1;
-    for (const auto& [name, count] : OWNED) {
-        run(concat("hold ", name, " ", count));
-        run(concat("move me/main/1 0,0,5/main/", slot++));
-    }
-    finish();
-
-    std::ostringstream kept;
-    const int rounds = kills ? std::atoi(kills) : 5;
+    const int rounds = kills ? std::atoi(kills) : 3;
     int answered = 0;
-    for (int round = 0; round <= rounds; ++round) {
+
+    for (const bool in_database : {false, true}) {
+        SCOPED_TRACE(in_database ? "accounts in the database" : "accounts in their file");
+        accounts_in_database = in_database;
         start(world());
-        std::ostringstream where;
-        const Counts counts = open_and_count(where);
-        ASSERT_EQ(counts, OWNED) << "after kill " << round << " with CRASH_SEED=" << seed
-                                 << "; the last lines played:\n"
-                                 << kept.str() << "\nwhere the items are now:\n"
-                                 << where.str();
-        kept.str("");
-        if (round < rounds) answered += play_until_killed(random, kept);
+        for (const char* player : PLAYERS) run(concat("join ", player, " pw-", player));
+        run_all({"set -12,-1,-12..16,-1,16 default:stone"});
+        for (const char* chest : CHESTS) run(concat("set ", chest, " default:chest"));
+        int slot = 1;
+        for (const auto& [name, count] : OWNED) {
+            run(concat("hold ", name, " ", count));
+            run(concat("move me/main/1 0,0,5/main/", slot++));
+        }
+        finish();
+
+        std::ostringstream kept;
+        for (int round = 0; round <= rounds; ++round) {
+            start(world());
+            std::ostringstream where;
+            const Counts counts = open_and_count(where);
+            ASSERT_EQ(counts, OWNED) << "after kill " << round << " with CRASH_SEED=" << seed
+                                     << "; the last lines played:\n"
+                                     << kept.str() << "\nwhere the items are now:\n"
+                                     << where.str();
+            kept.str("");
+            if (round < rounds) answered += play_until_killed(random, kept);
+        }
+        finish();
     }
-    std::cout << rounds << " kills, after " << answered << " lines answered in all\n";
+    std::cout << 2 * rounds << " kills, after " << answered << " lines answered in all\n";
 }
 
 // A disk that fills up: the save that fails says why, and the world opens as last saved.
@@ -235,6 +243,10 @@ TEST_F(Crashes, AFullDiskIsAClearErrorAndLeavesTheLastSave) {
             concat("mount -t tmpfs -o size=4m tesselund ", mounted, " 2>/dev/null").c_str()) != 0) {
         GTEST_SKIP() << "a small disk needs the right to mount one";
     }
+    struct Unmount {
+        std::string mounted;
+        ~Unmount() { EXPECT_EQ(std::system(concat("umount -l ", mounted).c_str()), 0); }
+    } unmount{mounted};
     const std::vector<std::string> options = {
         "--world", "disk/w",       "--seed", "3",
         "--set",   "mg_name=void", "--set",  "server_map_save_interval=1e9"};
@@ -264,7 +276,6 @@ TEST_F(Crashes, AFullDiskIsAClearErrorAndLeavesTheLastSave) {
     EXPECT_EQ(run("list 0,0,5").dump(), saved);
     EXPECT_EQ(run("node 30,0,30")["name"], "air");
     finish();
-    EXPECT_EQ(std::system(concat("umount -l ", mounted).c_str()), 0);
 }
 
 }  // namespace

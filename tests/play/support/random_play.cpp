@@ -36,12 +36,13 @@ const std::map<std::string, std::size_t, std::less<>> FIELD_ARGUMENT = {{"button
                                                                         {"textlist", 2},
                                                                         {"tabheader", 1}};
 
-// Faults that are known and are being mended elsewhere: counted in the report, and not a failure.
-// Each goes when its mending has come in.
-const std::vector<std::string> KNOWN_FAULTS = {
-    // Armor set up for a player who left within a second of joining.
-    "harnock: Player reference is nil",
-};
+// The armor is set up a moment after a player joins. When that player has left meanwhile, its rules
+// have it log these lines at level "error", and nothing else. They pass here, but only while the
+// last player to leave had stayed less than that moment.
+constexpr double ARMOR_SETUP_SECONDS = 1;  // ARMOR_INIT_DELAY times ARMOR_INIT_TIMES, by default
+const std::set<std::string, std::less<>> ARMOR_MISSING_ITS_PLAYER = {
+    "harnock: Player reference is nil [set_player_armor]",
+    "harnock: Player reference is nil [update_inventory]"};
 
 // The end of the game, and what would keep a player out for good, which the play takes for a fault.
 const std::set<std::string, std::less<>> SPARED_COMMANDS = {"shutdown", "ban", "setpassword",
@@ -303,14 +304,7 @@ private:
         must_respawn_ = answer->error && answer->error->find("must respawn") != std::string::npos;
         if (answer->error && text.starts_with("join ")) joined_.erase(current_);
         for (const host::Event& event : answer->events) {
-            if (const auto* log = std::get_if<host::LogEvent>(&event);
-                log && log->level == LogLevel::error) {
-                const auto known = std::find_if(
-                    KNOWN_FAULTS.begin(), KNOWN_FAULTS.end(),
-                    [&](const std::string& fault) { return log->text.starts_with(fault); });
-                if (known == KNOWN_FAULTS.end()) fail("an error was logged: " + log->text);
-                ++report_.known_faults[*known];
-            }
+            if (const auto* log = std::get_if<host::LogEvent>(&event)) follow(*log);
             if (const auto* form = std::get_if<host::FormEvent>(&event)) {
                 forms_shown_[form->to] = form->text;
                 // A node's form has no name: its first controls tell it apart well enough.
@@ -322,11 +316,31 @@ private:
             objects_.clear();
             for (const console::Result& object : answer->result) objects_.push_back(object["id"]);
         }
+        if (text.starts_with("step ")) game_time_ += std::stod(text.substr(5));
         if (session_->is_over()) throw std::runtime_error("the session ended");
         console::Result outcome;
         outcome["ok"] = !answer->error;
         outcome["result"] = answer->result;
         return outcome;
+    }
+
+    void follow(const host::LogEvent& log) {
+        if (log.level == LogLevel::action) {
+            const Texts words = split(log.text, " ");
+            if (words.size() < 3 || words[2] != "game") return;
+            if (words[1] == "joins") joined_at_[words[0]] = game_time_;
+            if (words[1] == "leaves") {
+                const auto joined = joined_at_.find(words[0]);
+                last_stay_was_short_ =
+                    joined != joined_at_.end() && game_time_ - joined->second < ARMOR_SETUP_SECONDS;
+            }
+        }
+        if (log.level != LogLevel::error) return;
+        if (last_stay_was_short_ && ARMOR_MISSING_ITS_PLAYER.contains(log.text)) {
+            ++report_.accepted_errors[log.text];
+        } else {
+            fail("an error was logged: " + log.text);
+        }
     }
 
     void record(const std::string& text, const std::string& answer) {
@@ -360,6 +374,10 @@ private:
     std::vector<int> objects_;
     std::map<std::string, std::string> forms_shown_;
     bool must_respawn_ = false;
+    // In seconds, as the steps have made it pass.
+    double game_time_ = 0;
+    std::map<std::string, double> joined_at_;
+    bool last_stay_was_short_ = false;
     std::deque<std::string> recent_;
 };
 
@@ -375,8 +393,8 @@ std::ostream& operator<<(std::ostream& out, const PlayReport& report) {
         << report.entities_spawned << " of " << report.entities << " creatures and other entities, "
         << "saw " << report.forms_seen << " different forms\n";
     for (const auto& [what, count] : report.done) out << "  " << what << ": " << count << "\n";
-    for (const auto& [fault, count] : report.known_faults) {
-        out << "known fault, " << count << " times: " << fault << "\n";
+    for (const auto& [line, count] : report.accepted_errors) {
+        out << "logged " << count << " times, by a player who left at once: " << line << "\n";
     }
     if (report.failure) out << *report.failure;
     return out;

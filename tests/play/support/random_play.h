@@ -31,8 +31,8 @@ struct PlayReport {
     std::map<std::string, long> done;
     // Of those registered, how many the players held or spawned, and how many forms they saw.
     int items = 0, items_held = 0, entities = 0, entities_spawned = 0, forms_seen = 0;
-    // Faults that are known and not yet mended, by the start of their log line.
-    std::map<std::string, long> known_faults;
+    // The "error" lines that the rules call for, and how often they came.
+    std::map<std::string, long> accepted_errors;
     // The first fault, with the seed and the lines before it. The play stops there.
     std::optional<std::string> failure;
 };
