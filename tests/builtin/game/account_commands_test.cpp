@@ -43,6 +43,17 @@ TEST_F(AccountCommands, BasicPrivsReachOnlyTheBasicPrivileges) {
     expect_replies(bob, {{"/grant bob fly", "Privileges of bob: basic_privs fly interact"}});
 }
 
+// What the administrator holds by the setting alone is stored by the first change.
+TEST_F(AccountCommands, AChangeToTheAdministratorStoresWhatTheSettingAdds) {
+    const std::string everything =
+        "Privileges of ann: ban basic_privs bring fast fly give interact kick noclip password "
+        "privs protection_bypass rollback server settime shout teleport zoom";
+    expect_replies(ann, {{"/grant ann fly", everything}, {"/revoke ann zoom", everything}});
+    core().settings.set("name", "zed");
+    EXPECT_THAT(core().auth.get_player_privs("ann"), SizeIs(17));
+    EXPECT_FALSE(core().auth.has_privilege("ann", "zoom"));
+}
+
 TEST_F(AccountCommands, PasswordsAreSetAndClearedButNeverShown) {
     expect_replies(ann, {
                             {"/setpassword", "Name field required"},

@@ -77,6 +77,19 @@ TEST_P(EitherStore, RefusesANewNameThatDiffersOnlyInCase) {
     EXPECT_NO_THROW(join("abc"));
 }
 
+TEST_P(EitherStore, PrivilegesReachAnAccountThatWasNotReadSinceTheStart) {
+    open({{"name", "ann"}});
+    join("bob").leave();
+    restart();
+    const Player ann = join("ann");
+    EXPECT_THAT(ann.say("/grant bob fly"), ElementsAre("Privileges of bob: fly interact shout"));
+    EXPECT_THAT(ann.say("/grant cat fly"), ElementsAre("Player cat does not exist."));
+    restart();
+    join("ann");
+    EXPECT_THAT(ann.say("/revoke bob all"), ElementsAre("Privileges of bob: "));
+    EXPECT_EQ(privs("bob"), "");
+}
+
 TEST_F(Accounts, TheAdministratorHoldsEveryPrivilegeWithoutStoringIt) {
     start({}, {{"name", "ann"}});
     join("ann");

@@ -149,6 +149,24 @@ TEST_F(WorldCommands, RollbackRevertsAPlayerOrAnActor) {
     }
 }
 
+TEST_F(WorldCommands, ARevertOfMoreThanAHundredChangesLeavesItsLogOut) {
+    core().settings.set("enable_rollback_recording", "true");
+    const auto revert = [&](int changes) {
+        for (int change = 0; change < changes; change += 2) {
+            bob.place("test:stone", FLOOR);
+            bob.dig(SPOT);
+        }
+        const Texts replies = ann.say("/rollback bob");
+        step(61);
+        return split(replies.at(1), "\n");
+    };
+    const Texts whole = revert(100);
+    EXPECT_THAT(whole, SizeIs(101));
+    EXPECT_EQ(whole.front(), "Reverted (3,1,0) test:stone -> air");
+    EXPECT_THAT(revert(102),
+                ElementsAre("(log is too long to show)", "Reverting actions succeeded."));
+}
+
 TEST_F(WorldCommands, ShutdownIsAnnounced) {
     ann.say("/shutdown");
     EXPECT_THAT(bob.chat(), ElementsAre("*** Server shutting down (operator request)."));

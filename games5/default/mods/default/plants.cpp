@@ -11,6 +11,12 @@ namespace {
 
 constexpr int TALLEST_GRASS = 5;
 
+// The cell that a column dig is taking. Its own after-dig callback leaves the next one to the dig
+// below, so a column of any height comes down in a loop rather than one call deep for each node.
+struct ColumnDig {
+    std::optional<Cell> taking;
+};
+
 // One that lies low, sways, and gives way to blocks and liquids.
 NodeDefinition small_plant(std::string_view name, std::string_view description,
                            const Groups& groups) {
@@ -101,12 +107,24 @@ NodeDefinition plant(const std::string& image, std::string_view description, con
 }
 
 void dig_up(Core& core, Cell cell, NodeRecord node, ObjectRef digger) {
-    if (!digger) return;
-    const NodeRecord above = core.world.get_node(cell.above());
-    if (above.id() == node.id()) builtin::node_dig(core, cell.above(), above, digger);
+    std::optional<Cell>& taking = core.modules.get<ColumnDig>().taking;
+    if (!digger || taking == cell) return;
+    const struct Restore {
+        std::optional<Cell>& taking;
+        std::optional<Cell> outer;
+        ~Restore() { taking = outer; }
+    } restore{taking, taking};
+    // A dig that is refused leaves the node, and ends the column there.
+    for (Cell above = cell.above(); core.world.get_node(above).id() == node.id();
+         above = above.above()) {
+        taking = above;
+        builtin::node_dig(core, above, core.world.get_node(above), digger);
+        if (core.world.get_node(above).id() == node.id()) break;
+    }
 }
 
 void load_plants(Core& core) {
+    core.modules.emplace<ColumnDig>();
     core.items.register_node("default:cactus", cactus(core));
     core.items.register_node("default:papyrus", papyrus(core));
     core.items.register_node("default:dry_shrub",

@@ -109,7 +109,8 @@ void Walk::destroy(Cell cell) {
     const bool fast = radius_ > FAST_RADIUS;
     core_.world.remove_node(cell, fast ? Speed::fast : Speed::normal);
     if (last_) builtin::nodeupdate(core_, cell);
-    if (!node.is_registered()) return;
+    // Nothing comes of a node that nobody registered, or that belongs to no group at all.
+    if (!node.is_registered() || node.definition().groups.empty()) return;
     if (node.group(chain_.flammable) != 0) {
         core_.world.set_node(cell, chain_.flame, fast ? Speed::fastest : Speed::normal);
     } else {

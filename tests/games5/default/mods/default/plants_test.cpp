@@ -35,6 +35,22 @@ TEST_F(Plants, PapyrusComesDownFromTheDugStalkUpToAProtectedOne) {
     EXPECT_EQ(node_at(SPOT.above(4)), "default:papyrus");
 }
 
+// One stalk after another, and not one call inside the other, or a tall column would overflow the
+// stack.
+TEST_F(Plants, AColumnOfAnyHeightComesDown) {
+    begin();
+    const Player ann = join("ann");
+    constexpr int height = 20000;
+    fill({SPOT, SPOT.above(height - 1)}, "default:papyrus");
+    int dug = 0;
+    core().actions.handle_node_drops = [&](Cell, const ItemList& drops, ObjectRef) {
+        dug += drops.size();
+    };
+    ann.dig(SPOT);
+    EXPECT_EQ(dug, height);
+    EXPECT_EQ(count({SPOT, SPOT.above(height - 1)}, "air"), height);
+}
+
 TEST_F(Plants, PlacedLeavesLastUnlessThePlacerSneaksAndPlacedApplesAlways) {
     begin();
     const Player ann = join("ann");

@@ -128,6 +128,16 @@ TEST_F(Animals, OnlyTheOwnerDyesAWoollyAdult) {
     EXPECT_EQ(ann.wielded(), "dye:dark_grey");
 }
 
+TEST_F(Animals, ASheepDyedInItsOwnColourIsMadeAnew) {
+    play_with({dye::module()});
+    const ObjectRef sheep = add("mobs_animal:sheep_white", "ann").object;
+    ann.hold("dye:white 2");
+    ann.rightclick(sheep);
+    EXPECT_FALSE(sheep);
+    EXPECT_THAT(entity_names(), ElementsAre("mobs_animal:sheep_white"));
+    EXPECT_EQ(ann.wielded(), "dye:white");
+}
+
 TEST_F(Animals, ASheepStaysAndTheDyeIsKeptWhenNoSuccessorCanBeMade) {
     struct Stillborn : Entity {
         void on_activate(std::string_view, double) override { object.remove(); }
@@ -161,6 +171,14 @@ TEST_F(Animals, ALavaOrbTurnsABunnyIntoAMonsterUntilItDies) {
     const ObjectRef back = entities("mobs_animal:bunny").at(0);
     EXPECT_EQ(back.entity<MobEntity>()->type, mobs::MobType::monster);
     EXPECT_THAT(back.get_properties().textures, ElementsAre("mobs_bunny_evil.png"));
+}
+
+TEST_F(Animals, CreativeModeSparesTheOrbButNotTheShears) {
+    play_with({dye::module(), wool::module()}, {{"creative_mode", "true"}});
+    click(add("mobs_animal:bunny"), "mobs:lava_orb");
+    EXPECT_EQ(ann.wielded(), "mobs:lava_orb");
+    click(add("mobs_animal:sheep_white"), "mobs:shears");
+    EXPECT_EQ(ann.wielded(), "mobs:shears 1 650");
 }
 
 }  // namespace

@@ -35,5 +35,20 @@ TEST_F(Npc, TakesOrdersFromItsOwnerAlone) {
                 ElementsAre("bob is owner!", "NPC stands still.", "NPC will follow you."));
 }
 
+TEST_F(Npc, SwitchesItsOrderAlsoWhenItsOwnerCapturesOrNamesIt) {
+    const mobs::MobEntity& named = add("mobs_npc:npc", "ann");
+    click(named, "mobs:nametag");
+    EXPECT_EQ(ann.form().value().name, "mobs_nametag");
+    EXPECT_EQ(named.order, mobs::Order::stand);
+
+    forget_events();
+    const ObjectRef caught = add("mobs_npc:npc", "ann").object;
+    ann.hold("mobs:magic_lasso");
+    int clicks = 0;
+    for (; caught && clicks < 50; ++clicks) ann.rightclick(caught);
+    EXPECT_EQ(ann.count("mobs_npc:npc"), 1);
+    EXPECT_EQ(ann.chat().back(), clicks % 2 ? "NPC stands still." : "NPC will follow you.");
+}
+
 }  // namespace
 }  // namespace tesselund::testing

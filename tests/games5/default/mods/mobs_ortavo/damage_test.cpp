@@ -43,6 +43,26 @@ TEST_F(CreatureDamage, AFullPunchWearsTheWeaponAndKnocksBack) {
     EXPECT_EQ(mob.timer, 0.1);
 }
 
+TEST_F(CreatureDamage, ASlowWeaponOnlyLiftsAndAnImmunityStillProvokes) {
+    kind.immune_to = {{"default:sword_wood", 0}};
+    open();
+    MobEntity& mob = add();
+    ann.hold("default:sword_wood");
+    mob.object.punch(ann.object(), 2,
+                     {.full_punch_interval = 0.9, .damage_groups = {{"fleshy", 5}}}, {1, 0, 0});
+    EXPECT_EQ(mob.health, 10);
+    EXPECT_EQ(ann.object().get_wielded_item().wear(), 108);
+    EXPECT_THAT(particles(), ElementsAre("mobs_blood.png"));
+    EXPECT_NEAR(mob.pause_timer, 0.5, 1e-9);
+    EXPECT_EQ(mob.attack, ann.object());
+
+    mob.pause_timer = 0;
+    mob.object.set_velocity({});
+    mob.object.punch(ann.object(), 2, {.full_punch_interval = 1.4}, {1, 0, 0});
+    EXPECT_EQ(mob.object.get_velocity(), (Vector{0, 2, 0}));
+    EXPECT_EQ(mob.pause_timer, 0);
+}
+
 TEST_F(CreatureDamage, TheTagShowsTheHealthForAWhile) {
     open();
     MobEntity& mob = add();

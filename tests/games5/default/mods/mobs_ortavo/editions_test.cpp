@@ -296,12 +296,20 @@ const Difference DIFFERENCES[] = {
          punch_fleshy(g.add(east(-1)).object, g.ann.object(), 1);
          return concat(bool(near.attack), " ", bool(far.attack));
      }},
-    {"Death", "5 tnt_smoke.png", "6 ",
+    // Whether every drop flies sideways at a whole speed of at most 1.
+    {"Death", "5 false tnt_smoke.png", "6 true ",
      [](Paddock& g) {
-         g.kind.drops = {{"default:apple"}};
+         g.kind.drops = std::vector<MobDrop>(10, {"default:apple"});
          g.open();
          punch_fleshy(g.add().object, g.ann.object(), 10);
-         return concat(g.entities().at(0).get_velocity().y, " ", join(g.particles(), ""));
+         bool whole = true;
+         for (const ObjectRef drop : g.entities()) {
+             for (const double speed : {drop.get_velocity().x, drop.get_velocity().z}) {
+                 whole = whole && speed == std::round(speed) && std::abs(speed) <= 1;
+             }
+         }
+         return concat(g.entities().at(0).get_velocity().y, " ", whole, " ",
+                       join(g.particles(), ""));
      }},
     {"ExploderAndOtherEntities", "false 2", "true 2",
      [](Paddock& g) {

@@ -25,6 +25,21 @@ TEST_F(CreatureExplosion, CarvesABallAndSparesObsidian) {
     EXPECT_THAT(dropped_items(), IsEmpty());
 }
 
+TEST_F(CreatureExplosion, OfRadiusZeroTakesTheCentreAndRepeatsItsShapeWithinASecond) {
+    mobs().explosion(CENTRE, {});
+    EXPECT_EQ(node_at(CENTRE), "air");
+    EXPECT_EQ(count(ROCK, "air"), 1);
+
+    const auto carve = [&] {
+        fill(ROCK, "default:stone");
+        mobs().explosion(CENTRE, {.radius = 3});
+        Texts shape;
+        ROCK.for_each([&](Cell cell) { shape.push_back(node_at(cell)); });
+        return shape;
+    };
+    EXPECT_EQ(carve(), carve());
+}
+
 TEST_F(CreatureExplosion, HeedsProtectionAtItsCentreOnly) {
     protect([](Position pos) { return pos.x >= 0; });
     mobs().explosion(CENTRE, {.radius = 2, .sound = "boom"});

@@ -149,13 +149,15 @@ TEST_F(Blast, SparesProtectedLandButNotTheExplosivesOnIt) {
     EXPECT_EQ(node_at({1, 0, 0}), "air");
 }
 
-TEST_F(Blast, BurnsWoodAndGetsNothingFromUnknownOrUnloadedCells) {
-    begin();
+TEST_F(Blast, BurnsWoodAndGetsNothingFromUnknownGrouplessOrUnloadedCells) {
+    begin({}, [](Core& core) { core.items.register_node("test:groupless", {}); });
     set({1, 0, 0}, "default:wood");
     core().world.set_node({-1, 0, 0}, core().items.node("gone:node"));
+    set({0, 1, 0}, "test:groupless");
     boom();
     EXPECT_EQ(node_at({1, 0, 0}), "fire:basic_flame");
     EXPECT_EQ(node_at({-1, 0, 0}), "air");
+    EXPECT_EQ(node_at({0, 1, 0}), "air");
 
     ASSERT_TRUE(core().world.get_node({5000, 0, 0}).is_ignore());
     boom({5000, 0, 0});
