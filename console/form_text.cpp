@@ -33,6 +33,11 @@ std::string face_of(const Widget& control) {
     }
 }
 
+// A control's line shows a line break in its texts as "\n", so that no name can make a row.
+std::string one_line(std::string_view text) {
+    return escape_controls(replace_all(strip_colors(text), "\t", "    "));
+}
+
 // Lines of text, on which buttons run on until the page is full.
 class Page {
 public:
@@ -92,12 +97,13 @@ std::string form_text(const std::vector<Widget>& widgets, Marks marks,
     int number = 0;
     for (const Widget& widget : widgets) {
         if (widget.kind == Kind::button || widget.kind == Kind::tab) {
-            page.run_on(concat(mark_of(widget, ++number, marks), " ", face_of(widget)));
+            page.run_on(one_line(concat(mark_of(widget, ++number, marks), " ", face_of(widget))));
             continue;
         }
         page.end_run();
         if (widget.is_control()) {
-            page.add_line(concat("  ", mark_of(widget, ++number, marks), " ", face_of(widget)));
+            page.add_line(concat(
+                "  ", one_line(concat(mark_of(widget, ++number, marks), " ", face_of(widget)))));
         } else if (widget.kind == Kind::slots) {
             add_slots(page, widget, find_list(widget));
         } else {

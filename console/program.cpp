@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <csignal>
 #include <iostream>
 
 #include "builtin/mainmenu/setting_types.h"
@@ -69,6 +70,9 @@ bool play(const Options& options) {
 }  // namespace
 
 int run_program(const Texts& arguments) try {
+    // A write that fails, to a closed pipe or past a size limit, is reported where it happens.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::variant<Options, std::string> request = read_options(arguments);
     if (const auto* text = std::get_if<std::string>(&request)) {
         std::cout << *text;

@@ -8,12 +8,17 @@ namespace {
 
 constexpr std::string_view COLOR_ESCAPE = "\x1b(c@";
 
+// A backslash and three decimal digits.
+void append_number(std::string& text, int code) {
+    text += {'\\', char('0' + code / 100), char('0' + code / 10 % 10), char('0' + code % 10)};
+}
+
 void append_escaped_control(std::string& text, char c) {
     switch (c) {
         case '\n': text += "\\n"; return;
         case '\r': text += "\\r"; return;
         case '\t': text += "\\t"; return;
-        default: text += {'\\', char('0' + c / 100), char('0' + c / 10 % 10), char('0' + c % 10)};
+        default: append_number(text, c);
     }
 }
 
@@ -141,9 +146,21 @@ std::optional<std::string> read_quoted(std::string_view& rest) {
 }
 
 std::string escape_controls(std::string_view text) {
+    // The second control block, U+0080 to U+009F, is two bytes in UTF-8: 0xC2 and 0x80 to 0x9F.
+    const auto is_wide_control = [&](std::size_t i) {
+        return text[i] == '\xC2' && i + 1 < text.size() && (unsigned char)(text[i + 1]) >= 0x80 &&
+               (unsigned char)(text[i + 1]) <= 0x9F;
+    };
     std::string escaped;
-    for (const char c : text)
-        is_control(c) ? append_escaped_control(escaped, c) : escaped.push_back(c);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (is_wide_control(i)) {
+            append_number(escaped, (unsigned char)(text[++i]));
+        } else if (is_control(text[i])) {
+            append_escaped_control(escaped, text[i]);
+        } else {
+            escaped.push_back(text[i]);
+        }
+    }
     return escaped;
 }
 

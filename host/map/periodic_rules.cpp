@@ -21,16 +21,16 @@ void PeriodicRules::take_in_new_rules() {
         add(registered[i]);
 }
 
-void PeriodicRules::step(const std::vector<Cell>& active_blocks, Microseconds elapsed) {
+bool PeriodicRules::step(const std::vector<Cell>& active_blocks, Microseconds elapsed) {
     take_in_new_rules();
     std::vector<const Rule*> due;
     for (Rule& rule : rules_) {
         if (rule.interval.is_due(elapsed, rule.period)) due.push_back(&rule);
     }
-    if (due.empty()) return;
     for (const Cell block : active_blocks) {
         for (const Rule* rule : due) run(*rule, block, rule->definition->chance);
     }
+    return !due.empty();
 }
 
 void PeriodicRules::catch_up(Cell block, Microseconds inactive_for) {

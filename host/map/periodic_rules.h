@@ -17,7 +17,8 @@ public:
 
     // Beside those that the game registers.
     void add_own(AbmDefinition rule);
-    void step(const std::vector<Cell>& active_blocks, Microseconds elapsed);
+    // Answers whether any rule was due.
+    bool step(const std::vector<Cell>& active_blocks, Microseconds elapsed);
     // Makes up for the runs that the block missed.
     void catch_up(Cell block, Microseconds inactive_for);
 

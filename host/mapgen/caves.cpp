@@ -1,5 +1,6 @@
 #include "host/mapgen/caves.h"
 
+#include <algorithm>
 #include <array>
 
 namespace tesselund::host {

@@ -140,7 +140,10 @@ Position Physics::move(ObjectState& object, double dtime) {
         const double height = std::min(object.properties.stepheight, MAX_REACH);
         gather_obstacles(swept(swept(body, way), {0, height, 0}));
         const Vector stepped = step_up(body, way, height);
-        if (std::hypot(stepped.x, stepped.z) > std::hypot(moved.x, moved.z) + TOUCH)
+        // A body that meets the step a hair's breadth before the end of its way goes up too.
+        const bool is_free_above = stepped.x == way.x && stepped.z == way.z;
+        if (is_free_above ||
+            std::hypot(stepped.x, stepped.z) > std::hypot(moved.x, moved.z) + TOUCH)
             moved = stepped;
     }
     for (const Axis& axis : {X, Y, Z}) {

@@ -27,8 +27,12 @@ std::string encode(const Session& session) {
 PlayerRecord decode(const std::string& name, std::string_view packed, Items& items) try {
     const std::string bytes = decompress(packed);
     ByteReader reader(bytes);
-    return {reader.get<Position>(),     reader.get<Vector>(),       reader.get<std::int32_t>(),
-            reader.get<std::int32_t>(), reader.get<std::int32_t>(), reader.get_inventory(items)};
+    PlayerRecord record = {reader.get<Position>(),     reader.get<Vector>(),
+                           reader.get<std::int32_t>(), reader.get<std::int32_t>(),
+                           reader.get<std::int32_t>(), reader.get_inventory(items)};
+    if (!is_in_map(record.pos)) throw Error("the position lies outside the map");
+    if (!is_finite(record.look_dir)) throw Error("the look direction is no number");
+    return record;
 } catch (const Error& error) {
     throw Error(concat("The saved state of ", name, " is damaged: ", error.what()));
 }

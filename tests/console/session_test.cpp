@@ -144,5 +144,20 @@ TEST(FormText, NobodysTextSteersTheTerminal) {
     EXPECT_EQ(text.find_first_of("\x1b\a\r"), text.npos);
 }
 
+// A name from elsewhere, such as a server's, can't show a row of its own under its real one.
+TEST(FormText, ALineBreakInARowOrCaptionStaysInItsLine) {
+    const Form form = Form()
+                          .element("textlist", {XY{0, 0}, XY{4, 4}, "servers",
+                                                Texts{"real\n  [servers=CHG:9] ( ) fake"}})
+                          .button({0, 5}, {2, 1}, "go", "Go\n  [other=] Fake")
+                          .label({0, 6}, "two\nlines");
+    const std::string text =
+        form_text(console::read_widgets(form.text()), console::Marks::names, {});
+    EXPECT_THAT(text, HasSubstr("real\\n  [servers=CHG:9]"));
+    EXPECT_THAT(text, HasSubstr("Go\\n  [other=] Fake"));
+    EXPECT_THAT(text, HasSubstr("two\nlines"));
+    EXPECT_THAT(split(text, "\n"), Not(Contains(StartsWith("  [servers=CHG:9]"))));
+}
+
 }  // namespace
 }  // namespace tesselund::testing

@@ -44,6 +44,9 @@ TEST_F(Map, SearchesSeeAcrossBlocksAndCountUnloadedCellsAsIgnore) {
                 ElementsAre(Cell{-3, 0, 0}, Cell{1, -1, 1}));
     set({1, -1, 1}, "air");
     EXPECT_EQ(world().find_node_near({}, 2, stone), std::nullopt);
+    // Of two as near, the first in the order of the blocks and their rows.
+    for (const Cell cell : {Cell{2, 0, 0}, Cell{0, -2, 0}}) set(cell, "test:stone");
+    EXPECT_EQ(world().find_node_near({}, 4, stone), (Cell{0, -2, 0}));
     EXPECT_EQ(world().find_node_near({8, 15, -8}, 1, core().items.node_set({"ignore"})),
               (Cell{8, 16, -8}));
     EXPECT_EQ(world().find_sight_blocker({-1, 0, 0}, {-5, 0, 0}), (Cell{-3, 0, 0}));

@@ -37,12 +37,19 @@ TEST_F(Objects, ComeToRestOnTheCollisionBoxHoweverFastTheyFall) {
 TEST_F(Objects, StepUpOnlyWithinTheirStepHeightAndSlideAlongWalls) {
     fill({{2, 0, -5}, {3, 0, 5}}, "test:slab");
     fill({{4, 0, -5}, {4, 1, 5}}, "test:stone");
-    const ObjectRef low = thrown({0, -0.2, -3}, {2, 0, 1}), high = thrown({0, -0.2, 0}, {2, 0, 0});
-    high.change_properties([](ObjectProperties& properties) { properties.stepheight = 0.6; });
+    // This one meets its slab a hair's breadth before the end of a step's way.
+    fill({{-5, -1, 7}, {10, -1, 7}}, "test:stone");
+    fill({{3, 0, 7}, {10, 0, 7}}, "test:slab");
+    const ObjectRef low = thrown({0, -0.2, -3}, {2, 0, 1}), high = thrown({0, -0.2, 0}, {2, 0, 0}),
+                    late = thrown({0, -0.2, 7}, {2, 0, 0});
+    for (const ObjectRef& climber : {high, late})
+        climber.change_properties(
+            [](ObjectProperties& properties) { properties.stepheight = 0.6; });
     step(3);
     EXPECT_LT(distance(low.get_pos(), {1.2, -0.2, 0}), 1e-9);
     EXPECT_EQ(low.get_velocity(), (Vector{0, 0, 1}));
     EXPECT_LT(distance(high.get_pos(), {3.2, 0.3, 0}), 1e-9);
+    EXPECT_LT(distance(late.get_pos(), {6, 0.3, 7}), 1e-9);
 }
 
 TEST_F(Objects, AreFoundWithinARadiusOldestFirstAlsoAfterMoving) {

@@ -37,6 +37,10 @@ TEST_F(Players, CannotForgeALogLine) {
     begin();
     join("ann").say("hi\naction: bob digs");
     EXPECT_THAT(log(LogLevel::action), Contains("CHAT: <ann> hi\\naction: bob digs"));
+    // The controls of the second block too: next line, and the terminal's sequence introducer.
+    Player(*this, "ann").say("hi\u0085action: bob \u009b2J digs \u00e9\u00a0");
+    EXPECT_THAT(log(LogLevel::action),
+                Contains("CHAT: <ann> hi\\133action: bob \\1552J digs \u00e9\u00a0"));
 }
 
 TEST_F(Players, KeepAMistypedCommandToThemselves) {

@@ -3,8 +3,10 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 
 #include "host/menu/server_list.h"
+#include "host/storage/bytes.h"
 #include "host/storage/world_database.h"
 #include "platform/files.h"
 #include "tests/host/host_test.h"
@@ -140,6 +142,29 @@ TEST_F(Storage, ADamagedBlockIsReportedReadsAsUnloadedAndIsNeverOverwritten) {
     EXPECT_EQ(node_at(BOX), "ignore");
     EXPECT_THAT(take_errors(), ElementsAre(HasSubstr("(-32,0,0) is damaged")));
     EXPECT_EQ(stored(), damaged);
+}
+
+// A player's record begins with the position and the look direction, as three doubles each.
+TEST_F(Storage, APlayerWhosePlaceIsNoPlaceInTheMapIsKeptOutAndKept) {
+    begin();
+    join("ann").leave();
+    save();
+    const auto stored = [&] {
+        host::Rows row = engine().database().query("SELECT data FROM players");
+        return row.next() ? row.bytes(0) : "";
+    };
+    const std::string sound = host::decompress(stored());
+    const std::pair<std::size_t, double> faults[] = {
+        {0, std::nan("")}, {8, 1e300}, {16, -MAP_LIMIT - 1.0}, {40, INFINITY}};
+    for (const auto& [offset, number] : faults) {
+        std::string bytes = sound;
+        std::memcpy(bytes.data() + offset, &number, sizeof number);
+        engine().database().execute("UPDATE players SET data = ?", host::compress(bytes));
+        const std::string damaged = stored();
+        EXPECT_THAT([&] { join("ann"); }, ThrowsMessage<Error>(HasSubstr("ann is damaged")));
+        save();
+        EXPECT_EQ(stored(), damaged);
+    }
 }
 
 TEST_F(Storage, AWorldThatIsOpenNewerOrNoDatabaseStopsTheStartUntouched) {
