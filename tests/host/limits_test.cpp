@@ -32,7 +32,7 @@ TEST_F(Limits, ALargeBodyRestsOnItsWholeBox) {
 
 // Each lane has a step at its own distance, met at its own speed; none of them may stop a body
 // whose step height is enough.
-TEST_F(Limits, DISABLED_AStepWithinTheStepHeightIsClimbedWhereverItStands) {
+TEST_F(Limits, AStepWithinTheStepHeightIsClimbedWhereverItStands) {
     struct Lane {
         std::string step;
         int at;

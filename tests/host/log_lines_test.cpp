@@ -9,7 +9,7 @@ using LogLines = HostTest;
 
 // The C1 controls, encoded: next line (U+0085) ends a line for many readers, and the control
 // sequence introducer (U+009B) steers some terminals as an escape does.
-TEST_F(LogLines, DISABLED_EscapeTheControlCharactersBeyondAscii) {
+TEST_F(LogLines, EscapeTheControlCharactersBeyondAscii) {
     begin();
     join("ann").say("hi\u0085action: bob digs \u009b2J\u0080\u009f");
     for (const std::string& line : log(LogLevel::action)) {
