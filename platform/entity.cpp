@@ -16,6 +16,11 @@ void Entities::register_entity(std::string_view name, EntityDefinition definitio
     definition.mod_origin = modules_.origin();
     if (!definition.create)
         throw Error(concat("Entity ", definition.name, " has no create function"));
+    try {
+        check_body(definition.initial_properties);
+    } catch (const Error& error) {
+        throw Error(concat("Entity ", definition.name, ": ", error.what()));
+    }
     EntityDefinition& registered = entities_[definition.name];
     registered = std::move(definition);
 }

@@ -40,6 +40,31 @@ void complete(ItemDefinition& definition, const ItemDefinition& defaults) {
     fill(&ItemDefinition::on_dig);
 }
 
+// The boxes that bodies meet keep within the node's cell, or reach up into the cell above as a
+// door's do: the host reads no more around a body.
+void check_shape(const ItemDefinition& node) {
+    if (node.type != ItemType::node || !node.walkable) return;
+    const std::optional<NodeBox>& shape = node.collision_box ? node.collision_box : node.node_box;
+    if (!shape) return;
+    std::vector<Box> boxes = shape->fixed;
+    for (const std::vector<Box>* connected :
+         {&shape->connect_top, &shape->connect_bottom, &shape->connect_front, &shape->connect_left,
+          &shape->connect_back, &shape->connect_right})
+        boxes.insert(boxes.end(), connected->begin(), connected->end());
+    for (const std::optional<Box>& wall : {shape->wall_top, shape->wall_bottom, shape->wall_side}) {
+        if (wall) boxes.push_back(*wall);
+    }
+    constexpr double EDGE = 0.5 + 1e-6;
+    const auto within = [](double v, double high) { return v >= -EDGE && v <= high; };
+    for (const Box& box : boxes) {
+        if (!within(box.x1, EDGE) || !within(box.x2, EDGE) || !within(box.z1, EDGE) ||
+            !within(box.z2, EDGE) || !within(box.y1, 1 + EDGE) || !within(box.y2, 1 + EDGE))
+            throw Error(concat("Node ", node.name,
+                               ": a collision box reaches out of its cell, other than into the "
+                               "cell above"));
+    }
+}
+
 NodeDefinition empty_space(std::string description) {
     return {.description = std::move(description),
             .drawtype = DrawType::airlike,
@@ -75,6 +100,7 @@ void Items::register_item(std::string_view name, ItemType type, ItemDefinition d
     definition.name = modules_.checked_name(name);
     definition.mod_origin = modules_.origin();
     complete(definition, default_of(type));
+    check_shape(definition);
     aliases_.erase(definition.name);
     ItemDefinition& registered = items_[definition.name];
     registered = std::move(definition);
@@ -93,6 +119,7 @@ void Items::override_item(std::string_view name,
     if (item == items_.end()) throw Error(concat("Attempt to override non-existent item ", name));
     change(item->second);
     item->second.name = item->first;
+    check_shape(item->second);
     define(item->second);
 }
 

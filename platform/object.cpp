@@ -100,7 +100,20 @@ const ObjectProperties& ObjectRef::get_properties() const {
     return or_gone(state()).properties;
 }
 
+void check_body(const ObjectProperties& properties) {
+    const Box& box = properties.collisionbox;
+    for (const double reach : {box.x1, box.y1, box.z1, box.x2, box.y2, box.z2}) {
+        if (!(std::abs(reach) <= MAX_BODY_REACH))
+            throw Error(concat("A collision box reaches at most ", MAX_BODY_REACH,
+                               " from its object, not ", reach));
+    }
+    if (!(properties.stepheight <= MAX_BODY_REACH))
+        throw Error(
+            concat("A step height is at most ", MAX_BODY_REACH, ", not ", properties.stepheight));
+}
+
 void ObjectRef::set_properties(ObjectProperties properties) const {
+    check_body(properties);
     if (ObjectState* object = state()) object->properties = std::move(properties);
 }
 

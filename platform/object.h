@@ -44,6 +44,12 @@ struct ObjectProperties {
     double automatic_rotate = 0;
 };
 
+// The farthest that a body's box may reach from its position, and the highest step that it may
+// climb: what a host serves.
+inline constexpr double MAX_BODY_REACH = 8;
+// Raises an error for a box or a step that is larger, or no number.
+void check_body(const ObjectProperties& properties);
+
 struct FrameRange {
     int first = 0, last = 0;
 
@@ -136,11 +142,17 @@ public:
                Vector direction = {}) const;
 
     const ObjectProperties& get_properties() const;
+    // A box or step too large to serve raises an error, and the object stays as it was.
     void set_properties(ObjectProperties properties) const;
     // object.change_properties([](ObjectProperties& p) { p.physical = false; });
     template <class Change>
     void change_properties(Change&& change) const {
-        if (ObjectState* object = state()) change(object->properties);
+        if (ObjectState* object = state()) {
+            ObjectProperties changed = object->properties;
+            change(changed);
+            check_body(changed);
+            object->properties = std::move(changed);
+        }
     }
     Animation get_animation() const;
     void set_animation(Animation animation) const;

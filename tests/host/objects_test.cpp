@@ -52,6 +52,34 @@ TEST_F(Objects, StepUpOnlyWithinTheirStepHeightAndSlideAlongWalls) {
     EXPECT_LT(distance(late.get_pos(), {6, 0.3, 7}), 1e-9);
 }
 
+TEST_F(Objects, RefuseABodyOrStepLargerThanTheHostServes) {
+    const ObjectRef body = probe({});
+    EXPECT_THROW(body.change_properties([](ObjectProperties& p) { p.stepheight = NAN; }), Error);
+    EXPECT_THROW(body.change_properties([](ObjectProperties& p) { p.collisionbox.y2 = 9; }), Error);
+    EXPECT_EQ(body.get_properties().collisionbox, Box::cube(0.3));
+    EXPECT_EQ(body.get_properties().stepheight, 0);
+    body.change_properties([](ObjectProperties& p) { p.collisionbox = Box::cube(MAX_BODY_REACH); });
+
+    // A door's box may reach into the cell above; no box may reach farther.
+    const std::pair<Box, bool> shapes[] = {{{-0.5, -0.5, -0.5, 0.5, 1.5, -0.375}, true},
+                                           {{-0.5, -0.5, -0.5, 0.5, 2.5, 0.5}, false},
+                                           {{-0.5, -0.6, -0.5, 0.5, 0.5, 0.5}, false},
+                                           {{-0.5, -0.5, -0.5, 0.5, 0.5, NAN}, false}};
+    for (const auto& [box, is_served] : shapes) {
+        crash();
+        const auto start_with_node = [&] {
+            begin([&](Core& core) {
+                core.items.register_node("test:tall", {.node_box = NodeBox::of(box)});
+            });
+        };
+        if (is_served) {
+            start_with_node();
+        } else {
+            EXPECT_THAT(start_with_node, ThrowsMessage<Error>(HasSubstr("test:tall")));
+        }
+    }
+}
+
 TEST_F(Objects, AreFoundWithinARadiusOldestFirstAlsoAfterMoving) {
     const ObjectRef first = probe({20, 0, 0}), second = probe({14, 0, 0});
     for (int i = 0; i < 20; ++i) probe({-20, 0, 0});
