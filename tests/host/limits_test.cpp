@@ -62,7 +62,7 @@ TEST_F(Limits, AStepWithinTheStepHeightIsClimbedWhereverItStands) {
 
 // A box that the physics would shrink, or a step that it would cut short, is an error where it is
 // given, and the object stays as it was.
-TEST_F(Limits, DISABLED_ABoxOrStepTooLargeToServeIsRefused) {
+TEST_F(Limits, ABoxOrStepTooLargeToServeIsRefused) {
     const ObjectRef probe = walker({0, 0, 0}, 0, 0);
     const ObjectProperties before = probe.get_properties();
     const auto refused = [&](std::function<void(ObjectProperties&)> change) {
