@@ -160,7 +160,11 @@ void load_saplings(Core& core) {
     core.rules.register_lbm({
         .name = "default:convert_saplings_to_node_timer",
         .nodenames = std::move(names),
-        .action = [&core](Cell cell, NodeRecord) { start_waiting(core, cell, AFTER_LOADING); },
+        // A sapling whose block kept its timer keeps it, with the time it has waited.
+        .action =
+            [&core](Cell cell, NodeRecord) {
+                if (!core.world.get_timer(cell)) start_waiting(core, cell, AFTER_LOADING);
+            },
     });
 }
 

@@ -117,7 +117,11 @@ std::optional<PlantItems> register_plant(Core& core, std::string_view name,
     core.rules.register_lbm({
         .name = concat(":", names.module, ":start_nodetimer_", names.plant),
         .nodenames = std::move(unripe),
-        .action = [&core](Cell cell, NodeRecord) { start_retry_timer(core, cell); },
+        // Only a plant left without a timer is armed: a running one keeps its time.
+        .action =
+            [&core](Cell cell, NodeRecord) {
+                if (!core.world.get_timer(cell)) start_retry_timer(core, cell);
+            },
     });
     return PlantItems{names.seed(), names.harvest()};
 }

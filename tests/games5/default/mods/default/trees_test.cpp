@@ -166,6 +166,19 @@ TEST_F(Trees, ASaplingTriesAgainWithoutSoilOrLightButNotInAHarshClimate) {
     EXPECT_THAT(core().world.get_timer(FOOT), is_between(1199, 2400));
 }
 
+// Loading a block again must not start a sapling's wait anew, or one whose block is often unloaded
+// would never grow.
+TEST_F(Trees, ASaplingKeepsItsTimerThroughARestart) {
+    begin();
+    plant("default:sapling");
+    const double left = core().world.get_timer(FOOT).value();
+    restart();
+    load(CLEARING);
+    step();
+    EXPECT_THAT(core().world.get_timer(FOOT),
+                ::testing::Optional(::testing::DoubleNear(left, 0.2)));
+}
+
 TEST_F(Trees, ASaplingTakesThePlaceOfGrassAndIsKeptInCreativeMode) {
     begin();
     const Player ann = join("ann");

@@ -200,6 +200,15 @@ TEST_F(Farming, AHarshClimateStopsAPlantUntilItsBlockLoadsAgain) {
     EXPECT_EQ(waiting(), "retry");
 }
 
+TEST_F(Farming, AGrowingPlantKeepsItsTimerThroughARestart) {
+    begin();
+    EXPECT_EQ(attempt("farming:cotton_6", "farming:soil_wet"), "farming:cotton_7 growth");
+    restart();
+    join("ann");
+    step();
+    EXPECT_EQ(waiting(), "growth");
+}
+
 TEST_F(Farming, RiperStagesYieldMore) {
     begin();
     for (const auto& [stage, each] : {std::pair{1, 3.0 / 16}, {4, 0.3}, {8, 1.5}}) {
