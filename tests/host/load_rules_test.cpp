@@ -1,51 +1,39 @@
-// A load-time rule brings the nodes of a stored block up to date, once: rules such as the one that
-// gives saplings a timer would otherwise undo, at each load, what the block kept.
+// A load-time rule runs on each load of a stored block, and finds the block as it was saved: a rule
+// that arms only the nodes saved without a timer keeps the others' timers and what they catch up.
 #include "tests/host/host_test.h"
 
 namespace tesselund::testing {
 namespace {
 
-class LoadRules : public HostTest {
-protected:
-    void begin_with(Texts rules) {
-        begin([this, rules](Core& core) {
-            for (const std::string& rule : rules) {
-                core.rules.register_lbm(
-                    {rule, {"test:glass"}, [this, rule](Cell, NodeRecord) { ++runs[rule]; }});
-            }
-        });
-        join("ann");
-    }
-    void go_away_and_back() {
-        const Player ann(*this, "ann");
+using LoadRules = HostTest;
+
+TEST_F(LoadRules, SeeTheSavedTimersAndLeaveTheCatchUpToThem) {
+    std::vector<double> fired;
+    int runs = 0;
+    begin([&](Core& core) {
+        core.items.register_node("test:seed", {.on_timer = [&](Cell, double elapsed) {
+                                     fired.push_back(elapsed);
+                                     return false;
+                                 }});
+        core.rules.register_lbm({"test:arm", {"test:seed"}, [&](Cell cell, NodeRecord) {
+                                     ++runs;
+                                     if (!core.world.get_timer(cell))
+                                         core.world.start_timer(cell, 1000);
+                                 }});
+    });
+    const Player ann = join("ann");
+    set({}, "test:seed");
+    world().start_timer({}, 100);
+    set({1, 0, 0}, "test:seed");
+    for (int round = 0; round < 2; ++round) {
         ann.go({1000, 0, 0});
-        step(60);
+        step(500);
         ann.go({});
-        step(1);
+        step(0.05);
     }
-
-    std::map<std::string, int> runs;
-};
-
-TEST_F(LoadRules, DISABLED_RunOnceOnABlockHoweverOftenItIsLoaded) {
-    begin_with({"test:old"});
-    set({}, "test:glass");
-    for (int round = 0; round < 3; ++round) go_away_and_back();
-    restart();
-    join("ann");
-    go_away_and_back();
-    EXPECT_LE(runs["test:old"], 1);
-
-    // A rule that is new to the world brings the old block up to date, once.
-    stop();
-    runs.clear();
-    begin_with({"test:old", "test:new"});
-    go_away_and_back();
-    go_away_and_back();
-    restart();
-    join("ann");
-    go_away_and_back();
-    EXPECT_THAT(runs, ElementsAre(Pair("test:new", 1)));
+    EXPECT_EQ(runs, 4);
+    EXPECT_THAT(fired, ElementsAre(500.05));
+    EXPECT_NEAR(world().get_timer({1, 0, 0}).value_or(0), 500, 1);
 }
 
 }  // namespace
