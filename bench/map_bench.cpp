@@ -1,5 +1,6 @@
-// Searches, objects within a radius, and the memory of a block.
+// Searches, objects within a radius, and the memory of a block, with the whole game loaded.
 #include "bench/ratio.h"
+#include "games5/default/game.h"
 #include "host/parts.h"
 #include "tests/support/game.h"
 
@@ -12,7 +13,8 @@ constexpr int KINDS_OF_GROUND = 8;
 
 struct Ground : testing::Game {
     Ground() {
-        start({testing::test_module([](Core& core) {
+        std::vector<Module> modules = game_default::select_modules();
+        modules.push_back(testing::test_module([](Core& core) {
             for (int kind = 0; kind < KINDS_OF_GROUND; ++kind)
                 core.items.register_node(concat("test:ground", kind), {});
             core.items.register_node("test:wanted", {});
@@ -20,7 +22,8 @@ struct Ground : testing::Game {
                                      {.paramtype = ParamType::light, .light_source = 14});
             core.entities.register_entity("test:thing",
                                           {.create = [] { return std::make_unique<Entity>(); }});
-        })});
+        }));
+        start(std::move(modules));
         Area::around(CENTRE, BLOCK_SIZE).for_each([&](Cell cell) {
             set(cell, concat("test:ground", core().random.between(0, KINDS_OF_GROUND - 1)));
         });

@@ -29,7 +29,7 @@ void busy_server_99th_percentile_step(benchmark::State& state) {
     constexpr int players = 50, creatures_each = 40, spacing = 160, steps = 2400;
     const Texts kinds = {"mobs_animal:cow", "mobs_animal:chicken", "mobs_animal:sheep_white",
                          "mobs_npc:npc", "mobs_monster:spider"};
-    Server server(Server::SettingList{{"weather", "true"}});
+    Server server(Server::SettingList{{"weather", "true"}, {"server_map_save_interval", "5"}});
     Random random(1);
     std::vector<testing::Player> everybody;
     for (int i = 0; i < players; ++i) {
@@ -56,9 +56,13 @@ void busy_server_99th_percentile_step(benchmark::State& state) {
         server.forget_events();
     }
     std::ranges::sort(milliseconds);
-    const std::string unit = concat("ms (median ", number_to_fixed(milliseconds[steps / 2], 1),
-                                    ", longest ", number_to_fixed(milliseconds.back(), 1), ")");
-    report(state, unit.c_str(), milliseconds[steps * 99 / 100], 50);
+    // 99 steps in 100 take no longer than this.
+    const double percentile = milliseconds[steps * 99 / 100 - 1];
+    const auto over = std::ranges::count_if(milliseconds, [](double ms) { return ms >= 50; });
+    const std::string unit =
+        concat("ms (median ", number_to_fixed(milliseconds[steps / 2], 1), ", longest ",
+               number_to_fixed(milliseconds.back(), 1), ", ", over, " of ", steps, " over 50)");
+    report(state, unit.c_str(), percentile, 50);
 }
 BENCHMARK(busy_server_99th_percentile_step)->Apply(by_turns);
 
@@ -76,7 +80,8 @@ void memory_on_a_journey_of_20000_nodes(benchmark::State& state) {
         peak = std::max(peak, double(mallinfo2().uordblks));
     }
     const std::string unit =
-        concat("times (", number_to_fixed(peaks[3] / (1 << 20), 0), " MiB in use)");
+        concat("times (", number_to_fixed(peaks[1] / (1 << 20), 0), " MiB, then ",
+               number_to_fixed(peaks[3] / (1 << 20), 0), " MiB in use)");
     report(state, unit.c_str(), peaks[3] / peaks[1], 1.25);
 }
 BENCHMARK(memory_on_a_journey_of_20000_nodes)->Apply(by_turns);

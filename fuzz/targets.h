@@ -17,11 +17,13 @@ Target configured_game();
 Target console_lines();
 Target entities();
 Target form_text();
+Target json_text();
 Target item_string();
 Target saved_text();
 Target schematic();
 Target settings_file();
 Target stored_block();
+Target stored_player();
 
 // What it raises is no `Error`, so that it can't be taken for the refusal of an input.
 inline void require(bool holds, std::string_view promise) {

@@ -25,9 +25,14 @@ bool ModManager::prepare_world_dialog(const WorldSpec& world, int raw_index) {
             translate("The game \"$1\" is not installed", {world.gameid});
         return false;
     }
+    try {
+        choice_ = ModuleChoice(game->modules, environment_.services.get_world_modules(raw_index));
+    } catch (const Error& error) {  // Such as a world that another program has deleted.
+        environment_.gamedata.errormessage = error.what();
+        return false;
+    }
     world_to_configure_ = raw_index;
     world_name_ = world.name;
-    choice_ = ModuleChoice(game->modules, environment_.services.get_world_modules(raw_index));
     return true;
 }
 

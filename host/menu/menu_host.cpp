@@ -54,10 +54,16 @@ bool MenuHost::poll() {
     const auto fetches = std::exchange(fetches_, {});
     for (const auto& answer : fetches) {
         const std::string path = settings_.get("serverlist_file").value_or("");
+        std::error_code unreadable;
         if (path.empty()) {
             journal_.print(
                 "There is no network: the public servers are those of the JSON file "
                 "that the setting serverlist_file names, and it names none.");
+        } else if (!std::filesystem::exists(path, unreadable)) {
+            // Unlike a user's favourites, which may have none yet, a list that was named must be
+            // there.
+            journal_.warning("There are no public servers: serverlist_file names ", quote(path),
+                             ", which does not exist");
         }
         run([&] {
             answer(path.empty() ? std::vector<FavoriteSpec>()
@@ -75,6 +81,12 @@ GameStart MenuHost::game_start() {
             concat("Can't join ", game.address, ":", game.port, ": this program has no network"));
     }
     const std::filesystem::path world = worlds_.path_of(game.selected_world);
+    // Another program may have deleted it since the list was read, and opening a world that is
+    // not there makes a new one.
+    std::error_code unchecked;
+    if (!std::filesystem::is_directory(world, unchecked))
+        throw Error(concat("The world ", quote(world.filename().string()), " is no longer there"));
+    worlds_.config_of(game.selected_world);  // A damaged one says what is wrong with it.
     if (game.singleplayer) return {world, true, "singleplayer"};
     settings_.set_for_this_run("name", game.playername);
     return {world, false, game.playername, game.password};

@@ -11,8 +11,9 @@ const std::map<std::string, Target (*)()> TARGETS = {
     {"account_file", account_file},   {"configured_game", configured_game},
     {"console_lines", console_lines}, {"entities", entities},
     {"form_text", form_text},         {"item_string", item_string},
-    {"saved_text", saved_text},       {"schematic", schematic},
-    {"settings_file", settings_file}, {"stored_block", stored_block},
+    {"json_text", json_text},         {"saved_text", saved_text},
+    {"schematic", schematic},         {"settings_file", settings_file},
+    {"stored_block", stored_block},   {"stored_player", stored_player},
 };
 
 TEST(FuzzInputs, FindNoFault) {

@@ -10,6 +10,9 @@ namespace {
 using ::testing::AllOf;
 using ::testing::Ge;
 
+const std::vector<std::string> MODULES_WITHOUT_ITEMS = {"creative", "dungeon_loot", "weather",
+                                                        "wieldview"};
+
 class Games : public PlayTest {
 protected:
     // The first cell named in `around`'s legend for that node.
@@ -33,11 +36,24 @@ protected:
     }
 
     // Every registered item of the module is put on a floor, right-clicked, punched, used,
-    // dug and dropped there, at a place of its own.
-    void handle_every_item(const JsonValue& items, const std::string& module, int x) {
+    // dug and dropped there, at a place of its own. Gives the modules that registered no item.
+    std::vector<std::string> handle_every_item() {
+        const JsonValue items = run("show items");
+        std::vector<std::string> without_items;
+        int x = 100;
+        for (const JsonValue& module : run("show modules")) {
+            if (handle_items_of(items, module["name"], x += 4) == 0) {
+                without_items.push_back(module["name"]);
+            }
+        }
+        return without_items;
+    }
+    int handle_items_of(const JsonValue& items, const std::string& module, int x) {
         const std::string floor = std::to_string(x) + ",29,200", on = std::to_string(x) + ",30,200";
+        int handled = 0;
         for (const auto& [name, item] : items.items()) {
             if (item["mod_origin"] != module) continue;
+            ++handled;
             SCOPED_TRACE(name);
             run_all({"set " + floor + " default:stone", "go " + std::to_string(x) + ",31,198",
                      "hold " + name + " 5"});
@@ -50,6 +66,7 @@ protected:
             if (run("player")["hp"] == 0) run("respawn");
             run_all({"hold " + name, "drop", "step 0.5"});
         }
+        return handled;
     }
 
     const std::string home = "--seed=5";
@@ -113,11 +130,8 @@ TEST_F(Games, AServerFromTheMenuThroughEveryModuleAndBackAfterARestart) {
     run_all({"set 30,29,30 default:wood", "hold fire:flint_and_steel", "use 30,29,30"});
     EXPECT_EQ(run("node 30,30,30")["name"], "fire:basic_flame");
 
-    const JsonValue items = run("show items");
-    int x = 100;
-    for (const JsonValue& module : run("show modules")) {
-        handle_every_item(items, module["name"], x += 4);
-    }
+    // Those without items are played above, or have nothing that a player could touch.
+    EXPECT_THAT(handle_every_item(), ::testing::IsSubsetOf(MODULES_WITHOUT_ITEMS));
 
     const std::string kept[] = {
         list("0,30,0"),  list("1,30,0", "dst"),     run("node 2,30,0").dump(),
@@ -184,11 +198,8 @@ TEST_F(Games, TheOtherChoicesThroughEveryModuleAndBackAfterARestart) {
     EXPECT_EQ(run("node 0,40,20")["name"], "air");
     run("step 60");
 
-    const JsonValue items = run("show items");
-    int x = 100;
-    for (const JsonValue& module : run("show modules")) {
-        handle_every_item(items, module["name"], x += 4);
-    }
+    // Those without items are played above, or have nothing that a player could touch.
+    EXPECT_THAT(handle_every_item(), ::testing::IsSubsetOf(MODULES_WITHOUT_ITEMS));
     const std::string land = run("count -6,39,-6..6,45,6").dump();
     finish();
 

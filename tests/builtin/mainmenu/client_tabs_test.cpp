@@ -11,24 +11,28 @@ TEST_F(ClientTabs, ATexturePackShowsWhatItHas) {
     write("textures/rich/info.txt", "Fine; [really]");
     write("textures/rich/screenshot.png", "");
     write("textures/stray file", "");
+    write("textures/None/info.txt", "");
     settings.set("mainmenu_last_selected_TP", "none");
     open();
     press("maintab_4");
-    EXPECT_THAT(rows("TPs"), ElementsAre("None", "bare", "rich"));
+    EXPECT_THAT(rows("TPs"), ElementsAre("None", "None", "bare", "rich"));
     EXPECT_EQ(menu->get_selected_row("TPs"), 1);
 
-    submit({{"TPs", "CHG:3"}});
+    submit({{"TPs", "CHG:4"}});
     EXPECT_EQ(settings.get("texture_path"), (folder.path() / "textures/rich").string());
     EXPECT_THAT(form(), HasSubstr("rich/screenshot.png"));
     EXPECT_EQ(read_form(form()).back().text(4), "Fine; [really]");
 
-    submit({{"TPs", "DCL:2"}});
+    submit({{"TPs", "DCL:3"}});
     EXPECT_THAT(form(), HasSubstr("no_screenshot.png"));
     EXPECT_EQ(read_form(form()).back().text(4), "No information available");
 
-    submit({{"TPs", "CHG:1"}});
-    EXPECT_EQ(settings.get("texture_path"), "");
-    EXPECT_THAT(form(), Not(HasSubstr("screenshot.png")));
+    for (const char* none : {"CHG:1", "CHG:2"}) {
+        submit({{"TPs", "CHG:3"}});
+        submit({{"TPs", none}});
+        EXPECT_EQ(settings.get("texture_path"), "") << none;
+        EXPECT_THAT(form(), Not(HasSubstr("screenshot.png")));
+    }
 }
 
 TEST_F(ClientTabs, SettingsAreGreyedUntilWhatTheyNeedIsOn) {
@@ -43,10 +47,20 @@ TEST_F(ClientTabs, SettingsAreGreyedUntilWhatTheyNeedIsOn) {
     EXPECT_EQ(std::ranges::count(read_form(form()), "checkbox", &FormElement::type), 24);
     EXPECT_EQ(element("cb_liquid_real")->items(0)[1], "0") << "it heads the second column";
 
+    submit({{"cb_minimap_shape_round", "true"}});
+    submit({{"cb_enable_minimap", "false"}});
+    EXPECT_FALSE(element("cb_minimap_shape_round"));
+    EXPECT_EQ(settings.get("minimap_shape_round"), "true");
+    submit({{"cb_farmesh", "false"}});
+    EXPECT_EQ(settings.get("farmesh"), "0");
+
     settings.set("video_driver", "direct3d9");
-    submit({{"cb_shaders", "true"}});
-    EXPECT_EQ(error(), "ERROR: To enable shaders the OpenGL driver needs to be used.");
-    EXPECT_EQ(settings.get("enable_shaders"), "false");
+    for (const char* state : {"false", "true"}) {
+        submit({{"cb_shaders", state}});
+        EXPECT_EQ(error(), "ERROR: To enable shaders the OpenGL driver needs to be used.");
+        EXPECT_EQ(settings.get("enable_shaders"), "false");
+        press("btn_error_confirm");
+    }
 }
 
 }  // namespace

@@ -66,11 +66,16 @@ TEST_F(Frame, OptionalTabsMoveTheLaterOnes) {
 }
 
 TEST_F(Frame, EscapeClosesTheDialogAndThenTheMenu) {
+    add_world("alps");
+    add_world("moon", "other");
+    settings.set("main_menu_tab", "server");
     open();
     press("world_create");
     menu->escape();
-    EXPECT_TRUE(element("sp_worlds"));
+    EXPECT_THAT(rows("srv_worlds"), ElementsAre("alps [default]")) << "the last game's worlds";
     EXPECT_EQ(menu->state(), State::open);
+    submit({{"cb_creative_mode", "true"}});
+    EXPECT_THAT(rows("srv_worlds"), SizeIs(2));
     menu->escape();
     EXPECT_EQ(menu->state(), State::closed);
 }

@@ -92,6 +92,12 @@ TEST_F(Multiplayer, ArrowsMoveAndDeleteRemovesTheSelectedRow) {
     press("btn_delete_favorite");
     EXPECT_THAT(menu->get_favorites(), SizeIs(4));
 
+    submit({{"favourites", "CHG:1"}});
+    settings.set("address", "elsewhere");
+    press("key_up");
+    EXPECT_EQ(menu->get_selected_row("favourites"), 1);
+    EXPECT_EQ(settings.get("address"), "home");
+
     submit({{"favourites", "CHG:2"}});
     press("key_down");
     EXPECT_EQ(field("te_port"), "123");
@@ -124,6 +130,15 @@ TEST_F(Multiplayer, ThePublicListArrivesLaterAndNeverStandsInForTheLocalOne) {
     EXPECT_THAT(journal.take_events(),
                 Contains(VariantWith<host::ConsoleEvent>(
                     Field(&host::ConsoleEvent::text, HasSubstr("serverlist_file")))));
+
+    settings.set("serverlist_file", (folder.path() / "mistyped.json").string());
+    submit({{"cb_public_serverlist", "false"}});
+    submit({{"cb_public_serverlist", "true"}});
+    menu->poll();
+    EXPECT_EQ(table(), "");
+    EXPECT_THAT(journal.take_events(),
+                Contains(VariantWith<host::LogEvent>(
+                    Field(&host::LogEvent::text, HasSubstr("mistyped.json\", which does not")))));
 }
 
 }  // namespace

@@ -88,6 +88,25 @@ TEST_F(Worlds, RowsAndArrowsNameWorldsByTheirRawIndex) {
     EXPECT_EQ(settings.get("mainmenu_last_selected_world"), "1");
 }
 
+TEST_F(Worlds, AWorldThatWentAwayMeanwhileIsNotMadeAnew) {
+    add_world("alps");
+    open();
+    std::filesystem::remove_all(folder.path() / "worlds/alps");
+    submit({{"sp_worlds", "CHG:1"}, {"world_configure", ""}});
+    EXPECT_THAT(error(), HasSubstr("alps has no world.conf"));
+    press("btn_error_confirm");
+    submit({{"sp_worlds", "DCL:1"}});
+    ASSERT_EQ(menu->state(), State::started);
+    EXPECT_THAT([&] { menu->game_start(); },
+                ::testing::ThrowsMessage<Error>(HasSubstr("\"alps\" is no longer there")));
+
+    add_world("bay");
+    open();
+    write("worlds/bay/world.conf", "seed = 1");
+    submit({{"sp_worlds", "DCL:1"}});
+    EXPECT_THROW(menu->game_start(), Error);
+}
+
 TEST_F(Worlds, HostingFillsTheRecordAndRemembersThePort) {
     add_world("moon", "other");
     open();
@@ -97,7 +116,12 @@ TEST_F(Worlds, HostingFillsTheRecordAndRemembersThePort) {
     EXPECT_FALSE(is_ticked("cb_server_announce"));
     EXPECT_FALSE(element("te_serveraddr"));
     EXPECT_EQ(settings.get("menu_last_game"), "default");
+    submit({{"srv_worlds", "CHG:1"}});
+    submit({{"te_playername", "bob"}, {"start_server", ""}});
+    EXPECT_EQ(menu->game_start().playername, "bob");
+    EXPECT_EQ(settings.get("bind_address"), std::nullopt);
 
+    open();
     settings.set("bind_address", "::");
     submit({{"srv_worlds", "CHG:1"}});
     submit({{"te_playername", "ann"},
@@ -135,6 +159,7 @@ TEST_F(Worlds, DeletingAsksFirstAndSparesAnOpenWorld) {
 
     press("world_delete");
     press("world_delete_confirm");
+    EXPECT_EQ(settings.get("mainmenu_last_selected_world"), "2");
     EXPECT_THAT(rows("sp_worlds"), ElementsAre("Zoo [default]"));
     EXPECT_THAT(world_folders(), ElementsAre("Zoo"));
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "precious/file"));

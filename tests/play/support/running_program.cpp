@@ -37,7 +37,7 @@ RunningProgram::RunningProgram(const std::filesystem::path& folder,
         std::vector<char*> argv;
         for (std::string& option : options) argv.push_back(option.data());
         argv.push_back(nullptr);
-        const int log = ::open(err.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+        const int log = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (::chdir(folder.c_str()) != 0 || log < 0 || ::dup2(to_child[0], 0) < 0 ||
             ::dup2(from_child[1], 1) < 0 || ::dup2(log, 2) < 0) {
             ::_exit(127);

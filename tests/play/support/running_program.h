@@ -1,5 +1,5 @@
 // The built program in a process of its own, fed one line at a time through a pipe, as a script
-// would feed it. Its log goes to the file "err" in its folder.
+// would feed it. Its log goes to the file "err" in its folder, anew for each run.
 //
 //     RunningProgram game(folder, {"--world", "w", "--json", "--seed", "1"});
 //     JsonValue answer = game.run("player");
@@ -34,6 +34,8 @@ public:
     int finish();
     // SIGKILL, at once.
     void kill();
+    // For a signal sent from elsewhere, until `kill` or `finish` has been called.
+    pid_t pid() const { return pid_; }
 
     // The log lines on standard error that are "error" lines, so far.
     std::vector<std::string> errors() const;

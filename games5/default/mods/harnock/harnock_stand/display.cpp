@@ -16,6 +16,8 @@ public:
     explicit Display(Core& core) : core_(core) {}
 
     void on_activate(std::string_view, double) override {
+        // A blow would end it for good, leaving the pieces on the stand unseen.
+        object.set_armor_groups({{"immortal", 1}});
         pos_ = nearest_cell(object.get_pos());
         update_display(core_, object.get_pos());
     }

@@ -1,6 +1,8 @@
 #include "mods/bones/bones.h"
 
 #include "mods/default/default.h"
+#include "mods/fire/fire.h"
+#include "mods/tnt/tnt.h"
 #include "tests/support/game_test.h"
 
 namespace tesselund::testing {
@@ -11,7 +13,9 @@ constexpr Cell GRAVE = {4, 1, 0};
 class Bones : public GameTest {
 protected:
     void begin(SettingList settings = {}) {
-        start({default_::module(), bones::module()}, std::move(settings));
+        settings.try_emplace("enable_tnt", "true");
+        start({default_::module(), bones::module(), fire::module(), tnt::module()},
+              std::move(settings));
         join("bob");
         join("ann").go({3.5, 0.6, 0.4});
         put(ann, "main", 2, "default:apple 5");
@@ -173,6 +177,17 @@ TEST_F(Bones, KeepWhatAPunchCannotHandOverAndGiveItUpWhenDug) {
     EXPECT_EQ(ann.count("bones:bones"), 1);
     EXPECT_EQ(ann.count("default:apple"), 5);
     EXPECT_THAT(dropped_items(), ElementsAre(Pair("default:pick_steel", 1)));
+}
+
+TEST_F(Bones, OutlastABlastWithEverythingInThem) {
+    begin();
+    set(GRAVE.below(), "default:stone");
+    die();
+    tnt::boom(core(), GRAVE + Cell{1, 0, 0}, {.name = "tnt:tnt"});
+    EXPECT_EQ(node_at(GRAVE.below()), "air");
+    EXPECT_EQ(meta(GRAVE).get_string("owner"), "ann");
+    EXPECT_EQ(list_at(GRAVE).at(2), "default:apple 5");
+    EXPECT_EQ(dropped_items()["default:apple"], 0);
 }
 
 TEST_F(Bones, PlacedFromTheItemAreNotCollectedByAPunch) {

@@ -1,6 +1,8 @@
 #include <numbers>
 
+#include "mods/fire/fire.h"
 #include "mods/harnock/harnock_stand/harnock_stand.h"
+#include "mods/tnt/tnt.h"
 #include "tests/games5/default/mods/harnock/armory.h"
 
 namespace tesselund::testing {
@@ -12,7 +14,7 @@ constexpr const char* DISPLAY = "harnock_stand:armor_entity";
 class Stands : public Armory {
 protected:
     void set_up(std::string_view stand) {
-        begin({harnock_stand::module()});
+        begin({harnock_stand::module(), fire::module(), tnt::module()});
         set(STAND.below(), "default:stone");
         ann.place(stand, STAND.below());
     }
@@ -91,6 +93,14 @@ TEST_F(Stands, KeepExactlyOneFigureInTheirCell) {
         [&] {
             EXPECT_THAT(node(STAND).definition().on_blast(STAND, 1), IsEmpty());
             EXPECT_THAT(entities(), IsEmpty());
+        },
+        [&] {
+            ann.hold("default:sword_steel");
+            ann.punch(display());
+        },
+        // Too far to reach the stand, near enough to throw the figure.
+        [&] {
+            tnt::boom(core(), STAND + Cell{0, 0, 3}, {.name = "tnt:tnt", .radius = 2});
         },
         [&] { restart(), join("ann"); },
     };

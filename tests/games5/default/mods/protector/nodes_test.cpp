@@ -1,4 +1,6 @@
 #include "mods/doors/doors.h"
+#include "mods/fire/fire.h"
+#include "mods/tnt/tnt.h"
 #include "tests/games5/default/mods/protector/claimed_land.h"
 
 namespace tesselund::testing {
@@ -72,6 +74,20 @@ TEST_F(ProtectionNodes, ShowTheirAreaForFiveSecondsToThoseWhoMayBuild) {
     EXPECT_THAT(entities("protector:display"), SizeIs(1));
     step(0.2);
     EXPECT_THAT(entities(), IsEmpty());
+}
+
+TEST_F(ProtectionNodes, OutlastABlastThatHeedsNoProtection) {
+    claim({{"enable_tnt", "true"}}, {fire::module(), tnt::module()});
+    const Cell logo = HOME + Cell{1, 0, 0};
+    set(logo.below(), "default:stone");
+    ann.place("protector:protect2", logo.below());
+    protector::add_member(meta(HOME), "bob");
+    const Metadata before = meta(HOME).to_table();
+    tnt::boom(core(), HOME + Cell{0, 0, 1}, {.name = "tnt:tnt", .ignore_protection = true});
+    EXPECT_EQ(node_at(HOME.below()), "air");
+    EXPECT_TRUE(meta(HOME).to_table() == before);
+    EXPECT_EQ(node_at(logo), "protector:protect2");
+    EXPECT_EQ(meta(logo).get_string("owner"), "ann");
 }
 
 TEST_F(ProtectionNodes, OfNamedOwnersAreRemovedForAnOperator) {

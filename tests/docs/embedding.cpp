@@ -1,0 +1,19 @@
+#include "builtin/init.h"
+#include "games5/default/game.h"
+#include "platform/core.h"
+
+namespace my_engine {
+
+using namespace tesselund;
+
+std::unique_ptr<Core> start_game(const SharedServices& shared, const GameServices& game,
+                                 WorkerEnvironment& worker) {
+    auto core = std::make_unique<Core>(shared, game, game_default::game_path());
+    builtin::start(*core, "game");
+    core->modules.load(*core, game_default::select_modules());
+    // The environment in which `game.background` runs its jobs.
+    builtin::start(worker, "async");
+    return core;
+}
+
+}  // namespace my_engine
