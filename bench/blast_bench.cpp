@@ -2,8 +2,7 @@
 #include <algorithm>
 
 #include "bench/ratio.h"
-#include "mods/default/default.h"
-#include "mods/fire/fire.h"
+#include "games5/default/game.h"
 #include "mods/protector/protector.h"
 #include "mods/tnt/shells.h"
 #include "mods/tnt/tnt.h"
@@ -40,10 +39,11 @@ Work plain_passes() {
 }
 
 void full_radius_blast(benchmark::State& state, bool with_protection) {
-    std::vector<Module> modules = {default_::module(), fire::module(), tnt::module()};
-    if (with_protection) modules.push_back(protector::module());
+    // The whole game, with or without land protection.
+    game_default::Selection selection;
+    if (!with_protection) selection.disable = {"protector"};
     testing::Game game;
-    game.start(modules, {{"enable_tnt", "true"}});
+    game.start(game_default::select_modules(selection), {{"enable_tnt", "true"}});
     World& world = game.core().world;
 
     const Work charge = [&, shells = all_shells()] {

@@ -5,6 +5,7 @@
 
 #include "bench/ratio.h"
 #include "builtin/game/falling.h"
+#include "games5/default/game.h"
 #include "tests/support/game.h"
 
 namespace tesselund::bench {
@@ -19,8 +20,10 @@ void start_with_sand(testing::Game& game) {
         core.items.register_node("test:stone", {});
         core.items.register_node("test:sand", {.groups = {{"falling_node", 1}}});
     });
+    std::vector<Module> modules = game_default::select_modules();
+    modules.push_back(module);
     // Saving is measured elsewhere.
-    game.start({module}, {{"server_map_save_interval", "1000000"}});
+    game.start(std::move(modules), {{"server_map_save_interval", "1000000"}});
 }
 
 double seconds_to_release_column(testing::Game& game, int height) {

@@ -1,6 +1,6 @@
-// The protection test, which every change of the world asks.
+// The protection test, which every change of the world asks, with the whole game loaded.
 #include "bench/ratio.h"
-#include "mods/default/default.h"
+#include "games5/default/game.h"
 #include "mods/protector/protector.h"
 #include "tests/support/game.h"
 
@@ -12,7 +12,7 @@ constexpr Cell ASKED = {0, 0, 0};
 
 void protection_test(benchmark::State& state, const char* name, bool is_claimed, double bound) {
     testing::Game game;
-    game.start({default_::module(), protector::module()});
+    game.start(game_default::select_modules());
     const Texts ground = {"default:stone", "default:dirt", "default:cobble", "default:wood"};
     Area::around(ASKED, BLOCK_SIZE).for_each([&](Cell cell) {
         game.set(cell, game.core().random.pick(ground));
