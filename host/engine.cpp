@@ -51,16 +51,16 @@ void Engine::step(double dtime) {
     parts.worker.step();
     parts.emerges.step();
     run_node_timers(parts.core, parts.map, parts.active_blocks.blocks(), parts.time.now());
-    const bool did_rules_run = parts.rules.step(parts.active_blocks.blocks(), elapsed);
+    parts.rules.step(parts.active_blocks.blocks(), elapsed);
     parts.liquids.step(elapsed);
     run_hooks(parts.core, parts.core.hooks.globalstep, "a server-step hook", dtime);
     parts.objects.step(dtime);
     parts.health.step(elapsed);
     parts.settle();
-    save_when_due(dtime, did_rules_run);
+    save_when_due(dtime);
 }
 
-void Engine::save_when_due(double dtime, bool did_rules_run) {
+void Engine::save_when_due(double dtime) {
     Parts& parts = *parts_;
     unsaved_seconds_ += dtime;
     const double interval =
@@ -68,9 +68,6 @@ void Engine::save_when_due(double dtime, bool did_rules_run) {
     const double overdue = unsaved_seconds_ - interval;
     if (overdue < -STEP_SECONDS / 2 || (overdue < SAVE_PATIENCE && parts.time.are_items_held()))
         return;
-    // The periodic rules and the save fall due together, and each alone is work enough for a
-    // step, so the save waits for the next one.
-    if (did_rules_run && overdue < STEP_SECONDS / 2) return;
     if (!save()) return;
     parts.active_blocks.keep_loaded();
     parts.loader.unload_idle_blocks();

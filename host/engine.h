@@ -79,7 +79,7 @@ public:
     ObjectRef object_by_number(std::uint64_t number);
 
 private:
-    void save_when_due(double dtime, bool did_rules_run);
+    void save_when_due(double dtime);
 
     std::unique_ptr<Parts> parts_;
     double unsaved_seconds_ = 0;

@@ -21,16 +21,45 @@ void PeriodicRules::take_in_new_rules() {
         add(registered[i]);
 }
 
-bool PeriodicRules::step(const std::vector<Cell>& active_blocks, Microseconds elapsed) {
+namespace {
+
+// A fixed mix of the block's place, the same in every run.
+std::uint64_t phase_of(Cell block) {
+    std::uint64_t mixed = std::uint64_t(std::uint32_t(block.x)) << 42 ^
+                          std::uint64_t(std::uint32_t(block.y)) << 21 ^ std::uint32_t(block.z);
+    mixed = (mixed ^ mixed >> 30) * 0xBF58476D1CE4E5B9;
+    mixed = (mixed ^ mixed >> 27) * 0x94D049BB133111EB;
+    return mixed ^ mixed >> 31;
+}
+
+// Whether the block's moment in the interval comes after `from` and no later than `elapsed` after
+// it. A step as long as the interval reaches every block.
+bool is_due(std::uint64_t phase, Microseconds period, Microseconds from, Microseconds elapsed) {
+    if (elapsed >= period) return true;
+    // The phase scaled to the interval, without a division where it fits: this runs for every
+    // rule and block.
+    constexpr Microseconds SCALED = Microseconds(1) << 32;
+    const Microseconds moment = period < SCALED
+                                    ? Microseconds((phase >> 32) * std::uint64_t(period) >> 32)
+                                    : Microseconds(phase % std::uint64_t(period));
+    Microseconds ahead = moment - from;
+    if (ahead <= 0) ahead += period;
+    return ahead <= elapsed;
+}
+
+}  // namespace
+
+void PeriodicRules::step(const std::vector<Cell>& active_blocks, Microseconds elapsed) {
     take_in_new_rules();
-    std::vector<const Rule*> due;
-    for (Rule& rule : rules_) {
-        if (rule.interval.is_due(elapsed, rule.period)) due.push_back(&rule);
-    }
+    if (elapsed <= 0) return;
     for (const Cell block : active_blocks) {
-        for (const Rule* rule : due) run(*rule, block, rule->definition->chance);
+        const std::uint64_t phase = phase_of(block);
+        for (const Rule& rule : rules_) {
+            if (is_due(phase, rule.period, rule.into_interval, elapsed))
+                run(rule, block, rule.definition->chance);
+        }
     }
-    return !due.empty();
+    for (Rule& rule : rules_) rule.into_interval = (rule.into_interval + elapsed) % rule.period;
 }
 
 void PeriodicRules::catch_up(Cell block, Microseconds inactive_for) {

@@ -17,8 +17,9 @@ public:
 
     // Beside those that the game registers.
     void add_own(AbmDefinition rule);
-    // Answers whether any rule was due.
-    bool step(const std::vector<Cell>& active_blocks, Microseconds elapsed);
+    // Each block has a phase of its own in the interval of each rule, so that the rule's work is
+    // spread over the steps of its interval; each active block gets one run in every interval.
+    void step(const std::vector<Cell>& active_blocks, Microseconds elapsed);
     // Makes up for the runs that the block missed.
     void catch_up(Cell block, Microseconds inactive_for);
 
@@ -27,7 +28,8 @@ private:
         const AbmDefinition* definition;
         NodeSet nodes, neighbours;
         Microseconds period;
-        Interval interval;
+        // How far the rule has come into its current interval.
+        Microseconds into_interval = 0;
     };
 
     void add(const AbmDefinition& definition);

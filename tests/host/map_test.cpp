@@ -112,6 +112,39 @@ TEST_F(Map, APeriodicRuleKeepsToItsChanceItsNeighboursAndTheActiveBlocks) {
     EXPECT_NEAR(rare_hits, 1000 * 40 / 20, 150);
 }
 
+// Each block has its own moment in the interval, so that no step does all the work.
+TEST_F(Map, APeriodicRuleRunsOnceAnIntervalOnEachBlockAndSpreadsItsWork) {
+    constexpr int STEPS_A_RUN = 40;  // Two seconds.
+    int now = 0;
+    std::map<Cell, std::vector<int>> runs;
+    std::map<int, int> runs_in_step;
+    begin([&](Core& core) {
+        core.rules.register_abm({.nodenames = {"test:stone"},
+                                 .interval = 2,
+                                 .chance = 1,
+                                 .action = [&](Cell cell, NodeRecord, ObjectCounts) {
+                                     runs[cell].push_back(now);
+                                     ++runs_in_step[now];
+                                 }});
+    });
+    join("ann");
+    const Area blocks = Area::around({}, 2);
+    blocks.for_each([&](Cell block) {
+        set({block.x * BLOCK_SIZE, block.y * BLOCK_SIZE, block.z * BLOCK_SIZE}, "test:stone");
+    });
+    for (now = 0; now < 3 * STEPS_A_RUN; ++now) step(0.05);
+
+    ASSERT_EQ(runs.size(), std::size_t(blocks.volume()));
+    for (const auto& [cell, steps] : runs) {
+        ASSERT_EQ(steps.size(), 3u) << to_text(cell);
+        EXPECT_LT(steps[0], STEPS_A_RUN) << to_text(cell);
+        EXPECT_EQ(steps[1] - steps[0], STEPS_A_RUN) << to_text(cell);
+        EXPECT_EQ(steps[2] - steps[1], STEPS_A_RUN) << to_text(cell);
+    }
+    const int share = int(blocks.volume()) / STEPS_A_RUN + 1;
+    for (const auto& [step, count] : runs_in_step) EXPECT_LE(count, 4 * share) << step;
+}
+
 TEST_F(Map, ABlockThatComesBackCatchesUpOnRulesAndTimers) {
     std::map<std::string, int> hits;
     std::vector<double> elapsed;

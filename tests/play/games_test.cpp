@@ -185,13 +185,21 @@ TEST_F(Games, TheOtherChoicesThroughEveryModuleAndBackAfterARestart) {
     EXPECT_EQ(run("node 3,40,3")["name"], "air");
 
     run_all({"/spawnentity mobs:sheep_white", "hold default:sword_diamond"});
-    const JsonValue sheep = run("objects").at(0);
-    EXPECT_EQ(sheep["name"], "mobs:sheep_white");
-    for (int blow = 0; blow < 20 && run("objects").dump().find("sheep") != std::string::npos;
-         ++blow) {
-        run_all({"punch #" + to_string(sheep["id"]), "step 1"});
+    JsonValue sheep;
+    for (const JsonValue& object : run("objects")) {
+        if (object["name"] == "mobs:sheep_white") sheep = object;
     }
-    EXPECT_THAT(run("objects").dump(), Not(HasSubstr("mobs:sheep_white")));
+    ASSERT_EQ(sheep["name"], "mobs:sheep_white");
+    // Others of its kind may come by meanwhile.
+    const auto is_there = [&] {
+        for (const JsonValue& object : run("objects")) {
+            if (object["id"] == sheep["id"]) return true;
+        }
+        return false;
+    };
+    for (int blow = 0; blow < 20 && is_there(); ++blow)
+        run_all({"punch #" + to_string(sheep["id"]), "step 1"});
+    EXPECT_FALSE(is_there());
 
     run_all({"go 0,40,-10", "set 0,39,20 default:stone", "set 0,40,20 tnt:tnt",
              "hold fire:flint_and_steel", "use 0,40,20", "step 5"});
