@@ -37,8 +37,8 @@ const std::map<std::string, std::size_t, std::less<>> FIELD_ARGUMENT = {{"button
                                                                         {"tabheader", 1}};
 
 // The armor is set up a moment after a player joins. When that player has left meanwhile, its rules
-// have it log these lines at level "error", and nothing else. They pass here, but only while the
-// last player to leave had stayed less than that moment.
+// have it log these lines at level "error", and nothing else. They pass here, but only within that
+// moment after the join of a player who has left.
 constexpr double ARMOR_SETUP_SECONDS = 1;  // ARMOR_INIT_DELAY times ARMOR_INIT_TIMES, by default
 const std::set<std::string, std::less<>> ARMOR_MISSING_ITS_PLAYER = {
     "harnock: Player reference is nil [set_player_armor]",
@@ -329,14 +329,17 @@ private:
             const Texts words = split(log.text, " ");
             if (words.size() < 3 || words[2] != "game") return;
             if (words[1] == "joins") joined_at_[words[0]] = game_time_;
-            if (words[1] == "leaves") {
-                const auto joined = joined_at_.find(words[0]);
-                last_stay_was_short_ =
-                    joined != joined_at_.end() && game_time_ - joined->second < ARMOR_SETUP_SECONDS;
+            const auto joined = joined_at_.find(words[0]);
+            if (words[1] == "leaves" && joined != joined_at_.end() &&
+                game_time_ - joined->second < ARMOR_SETUP_SECONDS) {
+                short_stays_.push_back(joined->second);
             }
         }
         if (log.level != LogLevel::error) return;
-        if (last_stay_was_short_ && ARMOR_MISSING_ITS_PLAYER.contains(log.text)) {
+        // The steps of this line started at `game_time_`.
+        std::erase_if(short_stays_,
+                      [&](double joined) { return joined + ARMOR_SETUP_SECONDS < game_time_; });
+        if (!short_stays_.empty() && ARMOR_MISSING_ITS_PLAYER.contains(log.text)) {
             ++report_.accepted_errors[log.text];
         } else {
             fail("an error was logged: " + log.text);
@@ -377,7 +380,8 @@ private:
     // In seconds, as the steps have made it pass.
     double game_time_ = 0;
     std::map<std::string, double> joined_at_;
-    bool last_stay_was_short_ = false;
+    // When those joined who left before their armor was set up.
+    std::vector<double> short_stays_;
     std::deque<std::string> recent_;
 };
 
