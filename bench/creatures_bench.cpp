@@ -17,6 +17,11 @@ constexpr int SPACING = 3;
 constexpr int STEPS = 100;
 constexpr double STEP_SECONDS = 0.05;
 constexpr int TURNS = 7;
+// Further than a creature looks.
+constexpr int FIELDS_APART = BLOCK_SIZE;
+// Four fields to a row keep a pasture of ten within the span of blocks that the map remembers
+// looking up, as one field of 10,000 is.
+constexpr int FIELDS_IN_A_ROW = 4;
 
 mobs::MobDefinition wanderer(mobs::MobType type) {
     return {.type = type,
@@ -38,9 +43,10 @@ mobs::MobDefinition wanderer(mobs::MobType type) {
             .replace_with = "air"};
 }
 
-// A walled field of animals and, every other one, monsters on the lookout.
+// Walled fields of animals and, every other one, monsters on the lookout: one, or several alike
+// side by side, too far apart for a creature in one to see into another.
 struct Pasture : testing::Game {
-    explicit Pasture(int creatures) {
+    explicit Pasture(int creatures, int fields = 1) {
         start({default_::module(), mobs_ortavo::module(), testing::test_module([](Core& core) {
                    auto& mobs = core.modules.get<mobs::Mobs>();
                    mobs.register_mob("test:animal", wanderer(mobs::MobType::animal));
@@ -48,17 +54,27 @@ struct Pasture : testing::Game {
                })});
         const int row = int(std::ceil(std::sqrt(creatures)));
         const int side = row * SPACING;
-        fill({{0, 4, 0}, {side + 1, 9, side + 1}}, "default:stone");
-        fill({{1, 5, 1}, {side, 9, side}}, "air");
-        for (int x = 0; x <= side + 1; x += BLOCK_SIZE) {
-            for (int z = 0; z <= side + 1; z += BLOCK_SIZE) core().world.forceload_block({x, 5, z});
-        }
-        for (int i = 0; i < creatures; ++i) {
-            const Cell cell = {2 + i % row * SPACING, 5, 2 + i / row * SPACING};
-            core().objects.add_entity(cell, i % 2 ? "test:monster" : "test:animal");
+        // Whole blocks, so that each field lies in its blocks as the first does.
+        const int pitch = (side + 2 + FIELDS_APART + BLOCK_SIZE - 1) / BLOCK_SIZE * BLOCK_SIZE;
+        for (int field = 0; field < fields; ++field) {
+            const Cell corner = {field % FIELDS_IN_A_ROW * pitch, 4,
+                                 field / FIELDS_IN_A_ROW * pitch};
+            fill({corner, corner + Cell{side + 1, 5, side + 1}}, "default:stone");
+            fill({corner + Cell{1, 1, 1}, corner + Cell{side, 5, side}}, "air");
+            for (int x = 0; x <= side + 1; x += BLOCK_SIZE) {
+                for (int z = 0; z <= side + 1; z += BLOCK_SIZE)
+                    core().world.forceload_block(corner + Cell{x, 1, z});
+            }
+            for (int i = 0; i < creatures; ++i) {
+                const Cell cell = corner + Cell{2 + i % row * SPACING, 1, 2 + i / row * SPACING};
+                core().objects.add_entity(cell, i % 2 ? "test:monster" : "test:animal");
+            }
         }
         run();
-        if (std::ssize(entities()) != creatures) throw Error("The creatures did not stay active");
+        if (std::ssize(entities()) != creatures * fields)
+            throw Error("The creatures did not stay active");
+        // The light of the new fields and the creatures' first record are saved once, untimed.
+        save();
     }
 
     void run() {
@@ -112,8 +128,10 @@ void steps_with_10000_creatures(benchmark::State& state) {
 }
 BENCHMARK(steps_with_10000_creatures)->Apply(by_turns);
 
+// Ten fields like the one of the baseline, so that each creature has as many neighbours in both:
+// in one large field fewer of them would live near a wall, with fewer creatures in view.
 void steps_with_10_times_as_many_creatures(benchmark::State& state) {
-    Pasture few(HERD / 10), many(HERD);
+    Pasture few(HERD / 10), many(HERD / 10, 10);
     compare(
         state,
         {.baseline = [&] { few.run(); }, .work = [&] { many.run(); }, .bound = 12, .turns = TURNS});
