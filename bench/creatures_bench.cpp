@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "bench/ratio.h"
-#include "mods/default/default.h"
+#include "games5/default/game.h"
 #include "mods/mobs_ortavo/mobs_ortavo.h"
 #include "tests/support/game.h"
 
@@ -47,11 +47,14 @@ mobs::MobDefinition wanderer(mobs::MobType type) {
 // side by side, too far apart for a creature in one to see into another.
 struct Pasture : testing::Game {
     explicit Pasture(int creatures, int fields = 1) {
-        start({default_::module(), mobs_ortavo::module(), testing::test_module([](Core& core) {
-                   auto& mobs = core.modules.get<mobs::Mobs>();
-                   mobs.register_mob("test:animal", wanderer(mobs::MobType::animal));
-                   mobs.register_mob("test:monster", wanderer(mobs::MobType::monster));
-               })});
+        // The whole game, and two kinds of its own.
+        std::vector<Module> modules = game_default::select_modules();
+        modules.push_back(testing::test_module([](Core& core) {
+            auto& mobs = core.modules.get<mobs::Mobs>();
+            mobs.register_mob("test:animal", wanderer(mobs::MobType::animal));
+            mobs.register_mob("test:monster", wanderer(mobs::MobType::monster));
+        }));
+        start(std::move(modules));
         const int row = int(std::ceil(std::sqrt(creatures)));
         const int side = row * SPACING;
         // Whole blocks, so that each field lies in its blocks as the first does.
