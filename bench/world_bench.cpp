@@ -21,7 +21,8 @@ struct Land : testing::Game {
 };
 
 void generate_and_light_a_surface_chunk(benchmark::State& state, const char* generator) {
-    Land land({default_::module()}, {{"mg_name", generator}});
+    // With every module, whose decorations and generation hooks are part of making land.
+    Land land(game_default::select_modules(), {{"mg_name", generator}});
     // Each turn takes the next chunk of a patch, four wide, beside the spawn point.
     int made = 0;
     Cell next;
