@@ -1,5 +1,7 @@
 #include "host/players/player_input.h"
 
+#include <algorithm>
+
 #include "host/callback.h"
 #include "host/parts.h"
 
@@ -137,9 +139,9 @@ void PlayerInput::say(std::string_view message) {
             return;
         // A mistyped command may hold a password, so none of it but its word goes anywhere.
         if (const std::string_view typed = trim(message); typed.starts_with('/')) {
+            const auto word_end = std::ranges::find_if(typed, is_space);
             return core.players.chat_send_player(
-                name, concat("-!- Invalid command: ",
-                             typed.substr(0, typed.find_first_of(" \t\n\r\v\f"))));
+                name, concat("-!- Invalid command: ", std::string_view(typed.begin(), word_end)));
         }
         if (!core.auth.has_privilege(name, "shout"))
             return core.players.chat_send_player(name, "You don't have permission to shout.");
