@@ -60,10 +60,9 @@ Texts seen_on_terminal(const console::Options& options, const Texts& typed) {
 
 TEST(Docs, ShowTheExamplesAsTheyAreCompiled) {
     const std::pair<std::string_view, std::string_view> shown[] = {
-        {"modules.md", "bell.cpp"},
-        {"modules.md", "mods/bell/bell.h"},
-        {"modules.md", "bell_test.cpp"},
-        {"embedding.md", "embedding.cpp"},
+        {"modules.md", "bell.cpp"},           {"modules.md", "mods/bell/bell.h"},
+        {"modules.md", "bell_test.cpp"},      {"embedding.md", "embedding.cpp"},
+        {"embedding.md", "minimal_engine.h"},
     };
     for (const auto& [page, example] : shown) {
         EXPECT_THAT(*read_file(ROOT / "docs" / page),
