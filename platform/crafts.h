@@ -88,8 +88,14 @@ public:
 
     // `input` is a grid of that width, row by row. A recipe that names its items wins over one
     // that names groups, and of equals the last registered.
-    virtual std::optional<CraftResult> get_craft_result(CraftMethod, const ItemList& input,
-                                                        int width = 1) = 0;
+    std::optional<CraftResult> get_craft_result(CraftMethod method, const ItemList& input,
+                                                int width = 1) {
+        return do_get_craft_result(method, input, width);
+    }
+
+protected:
+    virtual std::optional<CraftResult> do_get_craft_result(CraftMethod, const ItemList& input,
+                                                           int width) = 0;
 };
 
 }  // namespace tesselund

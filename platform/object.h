@@ -219,8 +219,9 @@ public:
 
     // Activates the entity, then asks it once for its saved text. The handle is empty when the name
     // is not registered or the map is not loaded there, and gone when the entity removed itself.
-    virtual ObjectRef add_entity(Position pos, std::string_view name,
-                                 std::string_view staticdata = "") = 0;
+    ObjectRef add_entity(Position pos, std::string_view name, std::string_view staticdata = "") {
+        return do_add_entity(pos, name, staticdata);
+    }
     // Players and entities, oldest first. The second form reuses the caller's list.
     std::vector<ObjectRef> get_objects_inside_radius(Position centre, double radius);
     virtual void get_objects_inside_radius(Position centre, double radius,
@@ -235,6 +236,10 @@ public:
     virtual void remove(ObjectId) = 0;
     virtual InventoryRef inventory_of(ObjectId player) = 0;
     virtual void inventory_formspec_changed(ObjectId player) = 0;
+
+protected:
+    virtual ObjectRef do_add_entity(Position pos, std::string_view name,
+                                    std::string_view staticdata) = 0;
 };
 
 }  // namespace tesselund

@@ -103,7 +103,12 @@ public:
 
     virtual double get(std::string_view counter) = 0;
     // Counts for the player and in the total.
-    virtual void add(std::string_view key, std::string_view player, double amount = 1) = 0;
+    void add(std::string_view key, std::string_view player, double amount = 1) {
+        do_add(key, player, amount);
+    }
+
+protected:
+    virtual void do_add(std::string_view key, std::string_view player, double amount) = 0;
 };
 
 struct RollbackAction {
@@ -145,16 +150,24 @@ public:
     // "" for the empty password.
     virtual std::string get_password_hash(std::string_view name, std::string_view password) = 0;
     // Without a name: every account may have changed.
-    virtual void notify_authentication_modified(std::optional<std::string_view> name = {}) = 0;
+    void notify_authentication_modified(std::optional<std::string_view> name = {}) {
+        do_notify_authentication_modified(name);
+    }
 
     // A player who is kicked or banned leaves once the running action or step is over.
-    virtual bool kick_player(std::string_view name, std::string_view reason = "") = 0;
+    bool kick_player(std::string_view name, std::string_view reason = "") {
+        return do_kick_player(name, reason);
+    }
     virtual bool ban_player(std::string_view name) = 0;
     // False when there is no such ban.
     virtual bool unban_player_or_ip(std::string_view name_or_address) = 0;
     // "ADDRESS|NAME" for each ban, joined by ", ".
     virtual std::string get_ban_list() = 0;
     virtual std::string get_ban_description(std::string_view name_or_address) = 0;
+
+protected:
+    virtual void do_notify_authentication_modified(std::optional<std::string_view> name) = 0;
+    virtual bool do_kick_player(std::string_view name, std::string_view reason) = 0;
 };
 
 // What a host may lack, for the modules that must know.

@@ -61,10 +61,14 @@ public:
     std::optional<NodeRecord> get_node_or_nil(Cell cell) const;
     // Runs the old node's destruct callbacks, drops its metadata and timer, and runs the new node's
     // `on_construct`. False when nothing was written.
-    virtual bool set_node(Cell, NodeRecord, Speed = Speed::normal) = 0;
+    bool set_node(Cell cell, NodeRecord node, Speed speed = Speed::normal) {
+        return do_set_node(cell, node, speed);
+    }
     // A name that is not registered raises an error.
-    virtual bool set_node(Cell, std::string_view name, int param2 = 0, Speed = Speed::normal) = 0;
-    virtual bool remove_node(Cell, Speed = Speed::normal) = 0;
+    bool set_node(Cell cell, std::string_view name, int param2 = 0, Speed speed = Speed::normal) {
+        return do_set_node(cell, name, param2, speed);
+    }
+    bool remove_node(Cell cell, Speed speed = Speed::normal) { return do_remove_node(cell, speed); }
     // Keeps the metadata and the timer, and runs no callback.
     virtual bool swap_node(Cell, NodeRecord) = 0;
 
@@ -73,7 +77,9 @@ public:
     virtual int get_node_level(Cell) const = 0;
     virtual int get_node_max_level(Cell) const = 0;
     // Both give the levels that did not fit.
-    virtual int set_node_level(Cell, int level, Compress = Compress::no) = 0;
+    int set_node_level(Cell cell, int level, Compress compress = Compress::no) {
+        return do_set_node_level(cell, level, compress);
+    }
     int add_node_level(Cell cell, int levels, Compress compress = Compress::no);
 
     MetadataRef get_meta(Cell cell) { return {*this, cell}; }
@@ -85,7 +91,9 @@ public:
     virtual std::optional<double> get_timer(Cell) const = 0;
 
     // From 0 to 15, which only the full sun gives; now, or at that time of day.
-    virtual std::optional<int> get_node_light(Cell, std::optional<double> time_of_day = {}) = 0;
+    std::optional<int> get_node_light(Cell cell, std::optional<double> time_of_day = {}) {
+        return do_get_node_light(cell, time_of_day);
+    }
     virtual double get_heat(Cell) const = 0;
     // From 0 to 100.
     virtual double get_humidity(Cell) const = 0;
@@ -98,8 +106,9 @@ public:
     virtual std::vector<Cell> find_nodes_in_area(Area, NodeSet) const = 0;
     // The line of sight: the first cell that is not air, of those met at both ends and at every
     // `step` between them. Nothing when the sight is clear.
-    virtual std::optional<Cell> find_sight_blocker(Position from, Position to,
-                                                   double step = 1) const = 0;
+    std::optional<Cell> find_sight_blocker(Position from, Position to, double step = 1) const {
+        return do_find_sight_blocker(from, to, step);
+    }
     // The shortest way on foot, both ends included.
     virtual std::optional<std::vector<Cell>> find_path(Cell from, Cell to, PathLimits) const = 0;
 
@@ -108,15 +117,17 @@ public:
     virtual void write_voxels(const VoxelBuffer&) = 0;
     // Fills air, and other cells where the file or `force` says so. A missing or malformed file
     // raises an error and changes nothing.
-    virtual void place_schematic(Cell corner, const std::string& path, Rotation,
-                                 bool force = false) = 0;
+    void place_schematic(Cell corner, const std::string& path, Rotation rotation,
+                         bool force = false) {
+        do_place_schematic(corner, path, rotation, force);
+    }
 
     // Loads or generates the area's blocks over the coming steps. False when it is too large.
     virtual bool emerge_area(Area, EmergeCallback) = 0;
     // Forgets the area's blocks, so that they are generated anew. False when it is too large.
     virtual bool delete_area(Area) = 0;
     // Keeps the cell's block loaded and active, from the next step until the shutdown.
-    virtual void forceload_block(Cell, bool forced = true) = 0;
+    void forceload_block(Cell cell, bool forced = true) { do_forceload_block(cell, forced); }
     // "mg_name" or "seed" of this world.
     virtual std::optional<std::string> get_mapgen_setting(std::string_view key) const = 0;
 
@@ -125,6 +136,19 @@ public:
     virtual const Metadata* find_metadata(Cell) const = 0;
     virtual Metadata* edit_metadata(Cell) = 0;
     virtual InventoryRef get_inventory(Cell) = 0;
+
+protected:
+    // The calls above that have defaults, with every argument given. An engine implements these,
+    // and its own class keeps the short forms.
+    virtual bool do_set_node(Cell, NodeRecord, Speed) = 0;
+    virtual bool do_set_node(Cell, std::string_view name, int param2, Speed) = 0;
+    virtual bool do_remove_node(Cell, Speed) = 0;
+    virtual int do_set_node_level(Cell, int level, Compress) = 0;
+    virtual std::optional<int> do_get_node_light(Cell, std::optional<double> time_of_day) = 0;
+    virtual std::optional<Cell> do_find_sight_blocker(Position from, Position to,
+                                                      double step) const = 0;
+    virtual void do_place_schematic(Cell corner, const std::string& path, Rotation, bool force) = 0;
+    virtual void do_forceload_block(Cell, bool forced) = 0;
 };
 
 }  // namespace tesselund

@@ -33,7 +33,7 @@ bool WorldMap::write(Cell cell, ContentId id, int param2, Belongings belongings)
     return true;
 }
 
-bool WorldMap::set_node(Cell cell, NodeRecord node, Speed) {
+bool WorldMap::do_set_node(Cell cell, NodeRecord node, Speed) {
     const NodeRecord old_node = get_node(cell);
     if (old_node.is_ignore() || node.is_ignore()) return false;
     const NodeDefinition &going = old_node.definition(), &coming = node.definition();
@@ -48,12 +48,12 @@ bool WorldMap::set_node(Cell cell, NodeRecord node, Speed) {
     return true;
 }
 
-bool WorldMap::set_node(Cell cell, std::string_view name, int param2, Speed speed) {
+bool WorldMap::do_set_node(Cell cell, std::string_view name, int param2, Speed speed) {
     if (!core_.items.find_node(name)) throw Error(concat("There is no node ", quote(name)));
     return set_node(cell, core_.items.node(name, param2), speed);
 }
 
-bool WorldMap::remove_node(Cell cell, Speed speed) {
+bool WorldMap::do_remove_node(Cell cell, Speed speed) {
     return set_node(cell, NodeRecord{&core_.items.content(CONTENT_AIR)}, speed);
 }
 
@@ -70,7 +70,7 @@ int WorldMap::get_node_max_level(Cell cell) const {
     return parts_.traits[map_.id_at(cell)].max_level;
 }
 
-int WorldMap::set_node_level(Cell cell, int level, Compress compress) {
+int WorldMap::do_set_node_level(Cell cell, int level, Compress compress) {
     const NodeRecord node = get_node(cell);
     const NodeTraits traits = parts_.traits[node.id()];
     if (traits.max_level == 0) return level;
@@ -105,7 +105,7 @@ std::optional<double> WorldMap::get_timer(Cell cell) const {
     return to_seconds(std::max<Microseconds>(0, timer->second.deadline() - parts_.time.now()));
 }
 
-std::optional<int> WorldMap::get_node_light(Cell cell, std::optional<double> time_of_day) {
+std::optional<int> WorldMap::do_get_node_light(Cell cell, std::optional<double> time_of_day) {
     return parts_.light.light_at(cell, time_of_day.value_or(parts_.time.get_timeofday()));
 }
 
@@ -129,7 +129,7 @@ std::vector<Cell> WorldMap::find_nodes_in_area(Area area, NodeSet wanted) const 
     return find_all(map_, area, wanted);
 }
 
-std::optional<Cell> WorldMap::find_sight_blocker(Position from, Position to, double step) const {
+std::optional<Cell> WorldMap::do_find_sight_blocker(Position from, Position to, double step) const {
     return host::find_sight_blocker(map_, from, to, step);
 }
 
@@ -160,8 +160,8 @@ void WorldMap::write_voxels(const VoxelBuffer& buffer) {
     });
 }
 
-void WorldMap::place_schematic(Cell corner, const std::string& path, Rotation rotation,
-                               bool force) {
+void WorldMap::do_place_schematic(Cell corner, const std::string& path, Rotation rotation,
+                                  bool force) {
     auto known = stamps_.find(path);
     if (known == stamps_.end())
         known = stamps_.emplace(path, Stamp(load_schematic(path), core_.items)).first;
@@ -187,7 +187,7 @@ bool WorldMap::delete_area(Area area) {
     return true;
 }
 
-void WorldMap::forceload_block(Cell cell, bool forced) {
+void WorldMap::do_forceload_block(Cell cell, bool forced) {
     parts_.active_blocks.force(block_of(cell), forced);
 }
 

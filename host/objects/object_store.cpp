@@ -58,8 +58,8 @@ void ObjectStore::ask_for_staticdata(Slot& slot) {
                  [&] { slot.staticdata = slot.entity->get_staticdata(); });
 }
 
-ObjectRef ObjectStore::add_entity(Position pos, std::string_view name,
-                                  std::string_view staticdata) {
+ObjectRef ObjectStore::do_add_entity(Position pos, std::string_view name,
+                                     std::string_view staticdata) {
     const EntityDefinition* definition = core_.entities.find(name);
     if (!definition || !map_.block_holding(nearest_cell(pos))) return {};
     Slot& slot = create(*definition, within_map(pos));

@@ -26,8 +26,8 @@ public:
           health_(health),
           stored_(database) {}
 
-    ObjectRef add_entity(Position pos, std::string_view name,
-                         std::string_view staticdata = "") override;
+    ObjectRef do_add_entity(Position pos, std::string_view name,
+                            std::string_view staticdata) override;
     using Objects::get_objects_inside_radius;
     void get_objects_inside_radius(Position centre, double radius,
                                    std::vector<ObjectRef>& found) override;

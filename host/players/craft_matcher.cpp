@@ -105,8 +105,8 @@ CraftResult use_once(Items& items, const CraftRecipe& craft, ItemStack output, I
 
 }  // namespace
 
-std::optional<CraftResult> CraftMatcher::get_craft_result(CraftMethod method, const ItemList& input,
-                                                          int width) {
+std::optional<CraftResult> CraftMatcher::do_get_craft_result(CraftMethod method,
+                                                             const ItemList& input, int width) {
     Items& items = core_.items;
     const Ingredients given = ingredients_of(input, std::max(1, width));
     if (given.empty()) return {};

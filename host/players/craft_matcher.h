@@ -9,8 +9,8 @@ class CraftMatcher : public Crafting {
 public:
     explicit CraftMatcher(Core& core) : core_(core) {}
 
-    std::optional<CraftResult> get_craft_result(CraftMethod method, const ItemList& input,
-                                                int width = 1) override;
+    std::optional<CraftResult> do_get_craft_result(CraftMethod method, const ItemList& input,
+                                                   int width) override;
 
 private:
     Core& core_;

@@ -28,7 +28,7 @@ std::string Administration::get_password_hash(std::string_view, std::string_view
     return hash_password(password);
 }
 
-bool Administration::kick_player(std::string_view name, std::string_view reason) {
+bool Administration::do_kick_player(std::string_view name, std::string_view reason) {
     Session* session = players_.find(name);
     if (!session) return false;
     players_.chat_send_player(name, reason.empty() ? "Kicked." : concat("Kicked: ", reason));

@@ -24,9 +24,9 @@ public:
 
     std::string get_password_hash(std::string_view name, std::string_view password) override;
     // This host keeps nothing of an account: it asks the handler each time.
-    void notify_authentication_modified(std::optional<std::string_view>) override {}
+    void do_notify_authentication_modified(std::optional<std::string_view>) override {}
 
-    bool kick_player(std::string_view name, std::string_view reason) override;
+    bool do_kick_player(std::string_view name, std::string_view reason) override;
     bool ban_player(std::string_view name) override;
     bool unban_player_or_ip(std::string_view name_or_address) override;
     std::string get_ban_list() override;

@@ -8,7 +8,7 @@ double Counters::get(std::string_view counter) {
     return (row.next() ? row.number(0) : 0) + (recent == unsaved_.end() ? 0 : recent->second);
 }
 
-void Counters::add(std::string_view key, std::string_view player, double amount) {
+void Counters::do_add(std::string_view key, std::string_view player, double amount) {
     unsaved_[concat("player|", key, "|", player)] += amount;
     unsaved_[concat("total|", key)] += amount;
 }

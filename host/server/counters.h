@@ -14,7 +14,7 @@ public:
     explicit Counters(Database& database) : database_(database) {}
 
     double get(std::string_view counter) override;
-    void add(std::string_view key, std::string_view player, double amount = 1) override;
+    void do_add(std::string_view key, std::string_view player, double amount) override;
 
     // Within a save's transaction, and after it has succeeded.
     void write();

@@ -1,6 +1,7 @@
-// The examples of docs/modules.md and docs/embedding.md are bell.cpp and embedding.cpp: the docs
-// must show them as they are compiled, and they are played here. So is the game in README.md;
-// docs/console.md must name every command and option, and docs/formats.md every table.
+// The examples of docs/modules.md and docs/embedding.md are the other files of this folder: the
+// docs must show them as they are compiled, and they are played here or beside them. So is the
+// game in README.md; docs/console.md must name every command and option, and docs/formats.md
+// every table.
 #include <regex>
 #include <sstream>
 
@@ -14,10 +15,6 @@
 #include "tests/support/game_test.h"
 #include "tests/support/scratch_folder.h"
 
-namespace tesselund::bell {
-Module module();
-}
-
 namespace my_engine {
 std::unique_ptr<tesselund::Core> start_game(const tesselund::SharedServices& shared,
                                             const tesselund::GameServices& game,
@@ -27,21 +24,8 @@ std::unique_ptr<tesselund::Core> start_game(const tesselund::SharedServices& sha
 namespace tesselund::testing {
 namespace {
 
-using Bell = GameTest;
 using Embedding = GameTest;
 using Formats = GameTest;
-
-TEST_F(Bell, IsCraftedAndRingsOnlyAfterAPause) {
-    start({default_::module(), bell::module()});
-    const Player ann = join("ann");
-    EXPECT_EQ(ann.preview_craft({{"default:stick"}, {"default:gold_ingot"}}), "bell:bell");
-    set({1, 0, 0}, "bell:bell");
-    for (const double pause : {0, 1, 5}) {
-        step(pause);
-        ann.punch({1, 0, 0});
-    }
-    EXPECT_THAT(ann.say("/rings"), ElementsAre("Rings: 2"));
-}
 
 // On the services of this host, with none of its modules loaded.
 TEST_F(Embedding, StartsTheWholeGame) {
@@ -75,10 +59,16 @@ Texts seen_on_terminal(const console::Options& options, const Texts& typed) {
 }
 
 TEST(Docs, ShowTheExamplesAsTheyAreCompiled) {
-    EXPECT_THAT(*read_file(ROOT / "docs/modules.md"),
-                HasSubstr(*read_file(ROOT / "tests/docs/bell.cpp")));
-    EXPECT_THAT(*read_file(ROOT / "docs/embedding.md"),
-                HasSubstr(*read_file(ROOT / "tests/docs/embedding.cpp")));
+    const std::pair<std::string_view, std::string_view> shown[] = {
+        {"modules.md", "bell.cpp"},           {"modules.md", "mods/bell/bell.h"},
+        {"modules.md", "bell_test.cpp"},      {"embedding.md", "embedding.cpp"},
+        {"embedding.md", "minimal_engine.h"},
+    };
+    for (const auto& [page, example] : shown) {
+        EXPECT_THAT(*read_file(ROOT / "docs" / page),
+                    HasSubstr(*read_file(ROOT / "tests/docs" / example)))
+            << example;
+    }
 }
 
 // The game of README.md is what a terminal shows for its lines, but for the clock, which runs on

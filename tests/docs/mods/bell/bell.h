@@ -1,0 +1,7 @@
+#pragma once
+
+#include "platform/modules.h"
+
+namespace tesselund::bell {
+Module module();
+}
