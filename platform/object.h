@@ -224,8 +224,9 @@ public:
     }
     // Players and entities, oldest first. The second form reuses the caller's list.
     std::vector<ObjectRef> get_objects_inside_radius(Position centre, double radius);
-    virtual void get_objects_inside_radius(Position centre, double radius,
-                                           std::vector<ObjectRef>& found) = 0;
+    void get_objects_inside_radius(Position centre, double radius, std::vector<ObjectRef>& found) {
+        do_get_objects_inside_radius(centre, radius, found);
+    }
     virtual void clear_objects(ClearMode mode) = 0;
 
     // For ObjectRef. The state is null for an object that is gone; the others get only live ones.
@@ -240,6 +241,8 @@ public:
 protected:
     virtual ObjectRef do_add_entity(Position pos, std::string_view name,
                                     std::string_view staticdata) = 0;
+    virtual void do_get_objects_inside_radius(Position centre, double radius,
+                                              std::vector<ObjectRef>& found) = 0;
 };
 
 }  // namespace tesselund

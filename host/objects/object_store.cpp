@@ -120,8 +120,8 @@ void ObjectStore::leave_grid(Slot& slot) {
     last_counts_.reset();
 }
 
-void ObjectStore::get_objects_inside_radius(Position centre, double radius,
-                                            std::vector<ObjectRef>& found) {
+void ObjectStore::do_get_objects_inside_radius(Position centre, double radius,
+                                               std::vector<ObjectRef>& found) {
     found.clear();
     const auto collect = [&](const std::vector<Slot*>& slots) {
         for (const Slot* slot : slots) {

@@ -28,9 +28,8 @@ public:
 
     ObjectRef do_add_entity(Position pos, std::string_view name,
                             std::string_view staticdata) override;
-    using Objects::get_objects_inside_radius;
-    void get_objects_inside_radius(Position centre, double radius,
-                                   std::vector<ObjectRef>& found) override;
+    void do_get_objects_inside_radius(Position centre, double radius,
+                                      std::vector<ObjectRef>& found) override;
     void clear_objects(ClearMode mode) override;
 
     ObjectState* find(ObjectId id) override;

@@ -285,8 +285,8 @@ public:
         return {*this, {std::uint32_t(slots_.size() - 1), 0}};
     }
 
-    void get_objects_inside_radius(Position centre, double radius,
-                                   std::vector<ObjectRef>& found) override {
+    void do_get_objects_inside_radius(Position centre, double radius,
+                                      std::vector<ObjectRef>& found) override {
         found.clear();
         for (std::uint32_t index = 0; index < slots_.size(); ++index) {
             const Slot& slot = slots_[index];

@@ -20,6 +20,8 @@ struct EngineWorld : World {
 struct EngineObjects : Objects {
     ObjectRef do_add_entity(Position pos, std::string_view name,
                             std::string_view staticdata) override;
+    void do_get_objects_inside_radius(Position centre, double radius,
+                                      std::vector<ObjectRef>& found) override;
 };
 
 struct EngineCrafting : Crafting {
@@ -51,6 +53,7 @@ static_assert(requires(EngineWorld & world, const EngineWorld& seen, Cell cell, 
 static_assert(requires(EngineObjects & objects, EngineCrafting& crafting,
                        EngineStatistics& statistics, EngineServer& server) {
     objects.add_entity(Position{}, "mobs:sheep");
+    objects.get_objects_inside_radius(Position{}, 2.0);
     crafting.get_craft_result(CraftMethod::normal, ItemList{});
     statistics.add("dig", "ann");
     server.notify_authentication_modified();
