@@ -83,7 +83,13 @@ bool Decorations::has_company(const Chunk& chunk, const Decoration& decoration, 
 void Decorations::grow(Chunk& chunk, const Decoration& decoration, Cell ground, Random random) {
     const DecorationDefinition& definition = decoration.definition;
     if (!decoration.stamp) {
-        if (ground.y < WATER_LEVEL) return;
+        // It stands on one of its grounds, or not at all: not on what another decoration set there
+        // first. A chunk that holds only the top of the column cannot see these two cells.
+        const ContentId below = chunk.voxels.get(ground), first = chunk.voxels.get(ground.above());
+        if (ground.y < WATER_LEVEL ||
+            (below != CONTENT_IGNORE && !decoration.place_on.contains(below)) ||
+            (first != CONTENT_IGNORE && first != CONTENT_AIR))
+            return;
         const int height =
             random.between(definition.height.value_or(1), definition.height_max.value_or(1));
         for (int up = 1; up <= height; ++up) {

@@ -42,6 +42,29 @@ TEST(Mapgen, OneSeedGivesOneTerrainInAnyOrderOfVisits) {
     EXPECT_EQ(second.chunks.size(), generated);
 }
 
+// Here jungle grass took the cell above the ground of a papyrus, which once stood on top of it.
+TEST(Mapgen, APlantOfOneNodeKindStandsOnItsGroundOrNowhere) {
+    Land land(2, {{"mg_name", "v6"}});
+    const Area chunk = {{-192, -32, 48}, {-113, 47, 127}};
+    land.load(chunk);
+    EXPECT_EQ(land.node_at({-159, 2, 101}), "default:junglegrass");
+    const World& world = land.core().world;
+    int placed = 0;
+    for (const DecorationDefinition& decoration : land.core().mapgen.registered_decorations()) {
+        SCOPED_TRACE(decoration.decoration);
+        const NodeSet ground = land.core().items.node_set(decoration.place_on);
+        const auto cells =
+            world.find_nodes_in_area(chunk, land.core().items.node_set({decoration.decoration}));
+        placed += int(cells.size());
+        for (const Cell cell : cells) {
+            const NodeRecord below = world.get_node(cell.below());
+            ASSERT_TRUE(ground.contains(below) || below.name() == decoration.decoration)
+                << to_text(cell);
+        }
+    }
+    EXPECT_GT(placed, 100);
+}
+
 TEST(Mapgen, EveryGeneratorSpawnsOnDryLandAmongWholeTrees) {
     for (const char* name : {"biomes", "v6", "indev"}) {
         for (const std::uint64_t seed : {1, 2, 3}) {
