@@ -1,7 +1,10 @@
 #include <fstream>
 
+#include "host/mapgen/chunk.h"
 #include "host/mapgen/landscape.h"
 #include "mods/default/default.h"
+#include "mods/flowers/flowers.h"
+#include "mods/nyancat/nyancat.h"
 #include "tests/host/host_test.h"
 
 namespace tesselund::testing {
@@ -40,6 +43,36 @@ TEST(Mapgen, OneSeedGivesOneTerrainInAnyOrderOfVisits) {
     EXPECT_TRUE(first.core().world.read_voxels(area).ids ==
                 second.core().world.read_voxels(area).ids);
     EXPECT_EQ(second.chunks.size(), generated);
+}
+
+// Trails run past the chunk that sows them, and moon flowers may stand on its top layer, so the
+// order of visits decides nothing only when what hooks reach beyond their chunk lands all the same.
+TEST(Mapgen, HooksThatReachPastTheirChunkGiveOneWorldInAnyOrderOfVisits) {
+    const Area region = {{48, -112, 48}, {207, 47, 207}};
+    const auto counts = [&](const char* name, bool forward) {
+        Game game;
+        game.seed = 2;
+        game.start({default_::module(), flowers::module(), nyancat::module()}, {{"mg_name", name}});
+        std::vector<Cell> chunks;
+        for (int x = region.min.x; x <= region.max.x; x += host::CHUNK_SIZE)
+            for (int y = region.min.y; y <= region.max.y; y += host::CHUNK_SIZE)
+                for (int z = region.min.z; z <= region.max.z; z += host::CHUNK_SIZE)
+                    chunks.push_back({x, y, z});
+        if (!forward) std::ranges::reverse(chunks);
+        for (const Cell chunk : chunks) game.load({chunk, chunk});
+        std::map<ContentId, int> by_id;
+        for (const ContentId id : game.core().world.read_voxels(region).ids) ++by_id[id];
+        std::map<std::string, int> by_name;
+        for (const auto& [id, count] : by_id)
+            by_name[std::string(game.core().items.content(id).name)] = count;
+        return by_name;
+    };
+    for (const char* name : {"biomes", "v6", "indev"}) {
+        SCOPED_TRACE(name);
+        const std::map<std::string, int> forward = counts(name, true);
+        EXPECT_GT(forward.at("nyancat:nyancat_rainbow"), 0);
+        EXPECT_EQ(forward, counts(name, false));
+    }
 }
 
 // Here jungle grass took the cell above the ground of a papyrus, which once stood on top of it.
