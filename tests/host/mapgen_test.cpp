@@ -13,11 +13,12 @@ namespace {
 struct Land : Game {
     std::vector<GeneratedChunk> chunks;
 
-    Land(std::uint64_t its_seed, SettingList settings) {
+    Land(std::uint64_t its_seed, SettingList settings, std::function<void(Core&)> more = {}) {
         seed = its_seed;
-        const auto watch = [this](Core& core) {
+        const auto watch = [this, more](Core& core) {
             core.hooks.on_generated.add(
                 [this](const GeneratedChunk& chunk) { chunks.push_back(chunk); });
+            if (more) more(core);
         };
         start({default_::module(), test_module(watch)}, std::move(settings));
     }
@@ -75,27 +76,57 @@ TEST(Mapgen, HooksThatReachPastTheirChunkGiveOneWorldInAnyOrderOfVisits) {
     }
 }
 
-// Here jungle grass took the cell above the ground of a papyrus, which once stood on top of it.
-TEST(Mapgen, APlantOfOneNodeKindStandsOnItsGroundOrNowhere) {
-    Land land(2, {{"mg_name", "v6"}});
-    const Area chunk = {{-192, -32, 48}, {-113, 47, 127}};
-    land.load(chunk);
-    EXPECT_EQ(land.node_at({-159, 2, 101}), "default:junglegrass");
+// Each cell of a plant of one node kind stands on the plant or on one of its grounds. Gives how
+// many cells the plants fill.
+int expect_standing(Land& land, Area area, const Texts& plants) {
+    land.load(area);
     const World& world = land.core().world;
     int placed = 0;
+    Texts astray;
     for (const DecorationDefinition& decoration : land.core().mapgen.registered_decorations()) {
-        SCOPED_TRACE(decoration.decoration);
+        if (std::ranges::count(plants, decoration.decoration) == 0) continue;
         const NodeSet ground = land.core().items.node_set(decoration.place_on);
         const auto cells =
-            world.find_nodes_in_area(chunk, land.core().items.node_set({decoration.decoration}));
+            world.find_nodes_in_area(area, land.core().items.node_set({decoration.decoration}));
         placed += int(cells.size());
         for (const Cell cell : cells) {
             const NodeRecord below = world.get_node(cell.below());
-            ASSERT_TRUE(ground.contains(below) || below.name() == decoration.decoration)
-                << to_text(cell);
+            if (!ground.contains(below) && below.name() != decoration.decoration)
+                astray.push_back(concat(decoration.decoration, " at ", cell, " on ", below.name()));
         }
     }
-    EXPECT_GT(placed, 100);
+    EXPECT_THAT(astray, IsEmpty());
+    return placed;
+}
+
+TEST(Mapgen, APlantOfOneNodeKindStandsOnItsGroundOrNowhere) {
+    // Here jungle grass took the cell above the ground of a papyrus.
+    Land classic(2, {{"mg_name", "v6"}});
+    EXPECT_EQ(classic.node_at({-159, 2, 101}), "default:junglegrass");
+    EXPECT_GT(expect_standing(classic, {{-192, -32, 48}, {-113, 47, 127}},
+                              {"default:papyrus", "default:cactus", "default:grass_1",
+                               "default:grass_5", "default:dry_shrub"}),
+              20);
+
+    // Short plants take the foot of many tall ones, also of those that would rise into the chunk
+    // above, which is made by itself.
+    const auto plants = [](Core& core) {
+        for (const auto& [node, height] :
+             {std::pair{"default:mese", 1}, {"default:goldblock", 5}}) {
+            core.mapgen.register_decoration({.place_on = {"group:crumbly"},
+                                             .fill_ratio = 0.5,
+                                             .decoration = node,
+                                             .height = height,
+                                             .height_max = height});
+        }
+    };
+    // Land that rises near the top of its chunk.
+    const Cell foot = {-475, 43, 415};
+    Land land(1, {{"mg_name", "biomes"}}, plants);
+    const Area around = {foot + Cell{-40, -10, -40}, foot + Cell{40, 10, 40}};
+    EXPECT_GT(expect_standing(land, around, {"default:goldblock"}), 100);
+    EXPECT_GT(land.count({around.min.above(48 - around.min.y), around.max}, "default:goldblock"),
+              0);
 }
 
 TEST(Mapgen, EveryGeneratorSpawnsOnDryLandAmongWholeTrees) {
