@@ -46,12 +46,11 @@ TEST(Mapgen, OneSeedGivesOneTerrainInAnyOrderOfVisits) {
     EXPECT_EQ(second.chunks.size(), generated);
 }
 
-// Trails run past the chunk that sows them, and moon flowers may stand on its top layer, so the
-// order of visits decides nothing only when what hooks reach beyond their chunk lands all the same.
+// Trails run past the chunk that sows them, moon flowers may stand on its top layer, and the
+// flowers' spots are drawn from the game's own numbers. Yet the order of visits decides nothing.
 TEST(Mapgen, HooksThatReachPastTheirChunkGiveOneWorldInAnyOrderOfVisits) {
-    const Area region = {{48, -112, 48}, {207, 47, 207}};
-    const auto counts = [&](const char* name, bool forward) {
-        Game game;
+    const Area region = {{-32, -112, -32}, {207, 47, 207}};
+    const auto make = [&](Game& game, const char* name, bool forward) {
         game.seed = 2;
         game.start({default_::module(), flowers::module(), nyancat::module()}, {{"mg_name", name}});
         std::vector<Cell> chunks;
@@ -61,18 +60,18 @@ TEST(Mapgen, HooksThatReachPastTheirChunkGiveOneWorldInAnyOrderOfVisits) {
                     chunks.push_back({x, y, z});
         if (!forward) std::ranges::reverse(chunks);
         for (const Cell chunk : chunks) game.load({chunk, chunk});
-        std::map<ContentId, int> by_id;
-        for (const ContentId id : game.core().world.read_voxels(region).ids) ++by_id[id];
-        std::map<std::string, int> by_name;
-        for (const auto& [id, count] : by_id)
-            by_name[std::string(game.core().items.content(id).name)] = count;
-        return by_name;
+        return game.core().world.read_voxels(region);
     };
     for (const char* name : {"biomes", "v6", "indev"}) {
         SCOPED_TRACE(name);
-        const std::map<std::string, int> forward = counts(name, true);
-        EXPECT_GT(forward.at("nyancat:nyancat_rainbow"), 0);
-        EXPECT_EQ(forward, counts(name, false));
+        Game one, other;
+        const VoxelBuffer forward = make(one, name, true), backward = make(other, name, false);
+        EXPECT_GT(one.count(region, "nyancat:nyancat_rainbow"), 0);
+        int differing = 0;
+        for (std::size_t i = 0; i < forward.ids.size(); ++i)
+            differing +=
+                forward.ids[i] != backward.ids[i] || forward.param2[i] != backward.param2[i];
+        EXPECT_EQ(differing, 0);
     }
 }
 
