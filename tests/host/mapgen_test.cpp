@@ -75,6 +75,21 @@ TEST(Mapgen, HooksThatReachPastTheirChunkGiveOneWorldInAnyOrderOfVisits) {
     }
 }
 
+// A hook that reaches past every chunk could make the map up to its edge, one chunk for the next.
+TEST(Mapgen, AChainOfChunksMadeForHooksEndsAfterEight) {
+    const auto marks_above = [](Core& core) {
+        core.hooks.on_generated.add([&core](const GeneratedChunk& chunk) {
+            core.world.set_node({chunk.area.min.x, chunk.area.max.y + 1, chunk.area.min.z},
+                                "default:mese");
+        });
+    };
+    Land land(1, {{"mg_name", "biomes"}}, marks_above);
+    land.load({{0, 0, 0}, {0, 0, 0}});
+    ASSERT_EQ(land.chunks.size(), 9u);
+    EXPECT_EQ(land.node_at({-32, 48, -32}), "default:mese");
+    EXPECT_EQ(land.count({{-32, 48, -32}, {-32, 767, -32}}, "default:mese"), 8);
+}
+
 // Each cell of a plant of one node kind stands on the plant or on one of its grounds. Gives how
 // many cells the plants fill.
 int expect_standing(Land& land, Area area, const Texts& plants) {
