@@ -26,7 +26,7 @@ Decorations::Decorations(Items& items, const std::vector<DecorationDefinition>& 
         // One more, for the company of those at the very edge.
         reach_ = std::max({reach_, size.x + 1, size.z + 1});
         tallest_ = std::max(tallest_, size.y);
-        // A column of one node kind is set or not by the two cells at its foot.
+        // A chunk holds all of each column of one node kind that rises into it, down to its ground.
         if (!decoration.stamp) depth_ = std::max(depth_, size.y - 1);
     }
 }
