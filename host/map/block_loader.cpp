@@ -12,6 +12,8 @@ namespace {
 constexpr Microseconds IDLE_BEFORE_UNLOADING = 30 * SECOND;
 // A thin area names few blocks, but each of them brings its whole chunk.
 constexpr int MAX_BLOCKS_GENERATED_AT_ONCE = 8 * MAX_BLOCKS_AT_ONCE;
+// Sets the hooks' draws apart from those that a module takes from the chunk's seed itself.
+constexpr std::uint64_t HOOK_DRAWS = 0x484f4f4b;
 
 }  // namespace
 
@@ -79,9 +81,23 @@ void BlockLoader::add(std::unique_ptr<Block> block) {
 
 void BlockLoader::introduce_new_blocks() {
     for (const GeneratedChunk& chunk : std::exchange(newly_generated_, {})) {
+        // The hooks of a chunk draw the same numbers whatever was generated or played before, and
+        // leave the game's own draws as they found them.
+        const Random outside =
+            std::exchange(core_.random, Random(std::uint64_t(chunk.seed) << 32 | HOOK_DRAWS));
+        ++hooks_running_;
         run_hooks(core_, core_.hooks.on_generated, "a generation hook", chunk);
+        --hooks_running_;
+        core_.random = outside;
     }
     for (const Cell block : std::exchange(newly_loaded_, {})) run_load_time_rules(block);
+}
+
+Block* BlockLoader::reach_while_generating(Cell block) {
+    if (!blocks_of(MAP_AREA).contains(block)) return nullptr;
+    load(block);
+    introduce_new_blocks();
+    return map_.find(block);
 }
 
 void BlockLoader::run_load_time_rules(Cell block) {

@@ -8,15 +8,20 @@
 
 namespace tesselund::host {
 
+Block* WorldMap::block_holding(Cell cell) const {
+    Block* block = map_.block_holding(cell);
+    return block ? block : parts_.loader.reach_from_hook(block_of(cell));
+}
+
 NodeRecord WorldMap::get_node(Cell cell) const {
-    const Block* block = map_.block_holding(cell);
+    const Block* block = block_holding(cell);
     if (!block) return {&core_.items.content(CONTENT_IGNORE)};
     const CellIndex index = index_in_block(cell);
     return {&core_.items.content(block->id(index)), block->light[index], block->param2[index]};
 }
 
 bool WorldMap::write(Cell cell, ContentId id, int param2, Belongings belongings) {
-    Block* block = map_.block_holding(cell);
+    Block* block = block_holding(cell);
     if (!block || id == CONTENT_IGNORE) return false;
     const CellIndex index = index_in_block(cell);
     parts_.rollback.node_changing(cell, id, param2);
@@ -86,19 +91,19 @@ int WorldMap::do_set_node_level(Cell cell, int level, Compress compress) {
 }
 
 void WorldMap::start_timer(Cell cell, double seconds) {
-    Block* block = map_.block_holding(cell);
+    Block* block = block_holding(cell);
     if (!block) return;
     block->timers[index_in_block(cell)] = {parts_.time.now(), to_microseconds(seconds)};
     block->is_modified = true;
 }
 
 void WorldMap::stop_timer(Cell cell) {
-    Block* block = map_.block_holding(cell);
+    Block* block = block_holding(cell);
     if (block && block->timers.erase(index_in_block(cell))) block->is_modified = true;
 }
 
 std::optional<double> WorldMap::get_timer(Cell cell) const {
-    const Block* block = map_.block_holding(cell);
+    const Block* block = block_holding(cell);
     if (!block) return {};
     const auto timer = block->timers.find(index_in_block(cell));
     if (timer == block->timers.end()) return {};
@@ -198,14 +203,14 @@ std::optional<std::string> WorldMap::get_mapgen_setting(std::string_view key) co
 }
 
 const Metadata* WorldMap::find_metadata(Cell cell) const {
-    const Block* block = map_.block_holding(cell);
+    const Block* block = block_holding(cell);
     if (!block) return nullptr;
     const auto metadata = block->metadata.find(index_in_block(cell));
     return metadata == block->metadata.end() ? nullptr : &metadata->second;
 }
 
 Metadata* WorldMap::edit_metadata(Cell cell) {
-    Block* block = map_.block_holding(cell);
+    Block* block = block_holding(cell);
     if (!block) return nullptr;
     block->is_modified = true;
     return &block->metadata[index_in_block(cell)];

@@ -58,6 +58,7 @@ private:
 
     // Without any callback.
     bool write(Cell cell, ContentId id, int param2, Belongings belongings);
+    Block* block_holding(Cell cell) const;
 
     Parts& parts_;
     Core& core_;

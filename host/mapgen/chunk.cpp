@@ -4,11 +4,12 @@
 
 namespace tesselund::host {
 
-Chunk::Chunk(Cell cell, const Landscape& landscape, int margin, std::uint64_t world_seed) {
+Chunk::Chunk(Cell cell, const Landscape& landscape, int margin, int depth,
+             std::uint64_t world_seed) {
     area = chunk_holding(cell);
     seed = seed_at(world_seed, area.min);
 
-    voxels.area = {area.min.below(), area.max};
+    voxels.area = {area.min.below(depth), area.max};
     voxels.ids.resize(std::size_t(voxels.area.volume()), CONTENT_AIR);
     voxels.param2.resize(voxels.ids.size());
 

@@ -24,8 +24,9 @@ constexpr Area chunk_holding(Cell cell) {
 }
 
 struct Chunk {
-    // The chunk that holds the cell, all air, with the columns that far around it.
-    Chunk(Cell cell, const Landscape& landscape, int margin, std::uint64_t world_seed);
+    // The chunk that holds the cell, all air, with the columns `margin` around it and `depth`
+    // layers below it.
+    Chunk(Cell cell, const Landscape& landscape, int margin, int depth, std::uint64_t world_seed);
 
     const Column& column(int x, int z) const { return columns[column_area.index({x, 0, z})]; }
     ContentId& id(Cell cell) { return voxels.ids[voxels.area.index(cell)]; }
@@ -38,7 +39,8 @@ struct Chunk {
 
     Area area;
     std::uint64_t seed;
-    // One layer deeper than the chunk, so that its lowest cells know what they lie on.
+    // Deeper than the chunk, so that its lowest cells know what they lie on, and a plant that grows
+    // up into it knows where it stands. Below the chunk it holds the ground and plants alone.
     VoxelBuffer voxels;
     Area column_area;
     std::vector<Column> columns;

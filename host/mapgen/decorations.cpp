@@ -26,6 +26,8 @@ Decorations::Decorations(Items& items, const std::vector<DecorationDefinition>& 
         // One more, for the company of those at the very edge.
         reach_ = std::max({reach_, size.x + 1, size.z + 1});
         tallest_ = std::max(tallest_, size.y);
+        // A chunk holds all of each column of one node kind that rises into it, down to its ground.
+        if (!decoration.stamp) depth_ = std::max(depth_, size.y - 1);
     }
 }
 
@@ -83,13 +85,15 @@ bool Decorations::has_company(const Chunk& chunk, const Decoration& decoration, 
 void Decorations::grow(Chunk& chunk, const Decoration& decoration, Cell ground, Random random) {
     const DecorationDefinition& definition = decoration.definition;
     if (!decoration.stamp) {
-        if (ground.y < WATER_LEVEL) return;
+        // It stands on one of its grounds, and grows up to the first cell that is taken: not at all
+        // when another decoration took the first. Every chunk that the column reaches holds all of
+        // it below its own part, and finds it alike.
+        if (ground.y < WATER_LEVEL || !decoration.place_on.contains(chunk.voxels.get(ground)))
+            return;
         const int height =
             random.between(definition.height.value_or(1), definition.height_max.value_or(1));
-        for (int up = 1; up <= height; ++up) {
-            if (chunk.voxels.get(ground.above(up)) == CONTENT_AIR)
-                chunk.voxels.set(ground.above(up), decoration.node);
-        }
+        for (int up = 1; up <= height && chunk.voxels.get(ground.above(up)) == CONTENT_AIR; ++up)
+            chunk.voxels.set(ground.above(up), decoration.node);
         return;
     }
     const int turns = Stamp::quarter_turns(definition.rotation, random);

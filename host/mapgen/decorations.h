@@ -19,8 +19,9 @@ public:
     Decorations(Items& items, const std::vector<DecorationDefinition>& definitions,
                 const Biomes& biomes, std::uint64_t world_seed);
 
-    // How far beyond a chunk its columns must be known.
+    // How far beyond a chunk its columns must be known, and how deep below it its cells.
     int reach() const { return reach_; }
+    int depth() const { return depth_; }
     void place(Chunk& chunk) const;
     // The schematics, which are mostly trees, for each column like this one.
     double tree_density(const Column& column, int x, int z) const;
@@ -47,7 +48,7 @@ private:
 
     const Biomes& biomes_;
     std::vector<Decoration> decorations_;
-    int reach_ = 1, tallest_ = 0;
+    int reach_ = 1, depth_ = 1, tallest_ = 0;
 };
 
 }  // namespace tesselund::host

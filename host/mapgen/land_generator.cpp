@@ -65,7 +65,7 @@ LandGenerator::LandGenerator(Core& core, const WorldConfig& config)
       weather_(WEATHER, seed_) {}
 
 Generated LandGenerator::generate(Cell block) const {
-    Chunk chunk(cells_of(block).min, landscape_, decorations_.reach(), seed_);
+    Chunk chunk(cells_of(block).min, landscape_, decorations_.reach(), decorations_.depth(), seed_);
     Generated made = {.chunk = GeneratedChunk{chunk.area, std::uint32_t(chunk.seed)}};
     if (std::optional<Dungeon> dungeon = fill(chunk))
         made.chunk->dungeons.push_back(std::move(*dungeon));
@@ -110,7 +110,7 @@ void LandGenerator::lay_ground(Chunk& chunk) const {
 // On the highest node of each column, where that is a whole cube.
 void LandGenerator::lay_dust(Chunk& chunk) const {
     chunk.for_each_column([&](int x, int z, const Column& column) {
-        const int lowest = std::max({column.height, WATER_LEVEL, chunk.voxels.area.min.y});
+        const int lowest = std::max({column.height, WATER_LEVEL, chunk.area.min.y - 1});
         const ContentId dust = biomes_.at(column, column.height).dust;
         if (dust == CONTENT_AIR || lowest > chunk.area.max.y) return;
         Cell top = {x, chunk.area.max.y, z};
@@ -143,7 +143,7 @@ Position LandGenerator::find_spawn() const {
     std::optional<Cell> land = find_land(WOODED);
     const Cell near = land ? *land : find_land(0).value_or(Cell());
     // The nearest ground on which no tree stands.
-    Chunk chunk(near, landscape_, decorations_.reach(), seed_);
+    Chunk chunk(near, landscape_, decorations_.reach(), decorations_.depth(), seed_);
     fill(chunk);
     std::optional<Cell> best;
     chunk.for_each_column([&](int x, int z, const Column& column) {

@@ -1,7 +1,10 @@
 #include <fstream>
 
+#include "host/mapgen/chunk.h"
 #include "host/mapgen/landscape.h"
 #include "mods/default/default.h"
+#include "mods/flowers/flowers.h"
+#include "mods/nyancat/nyancat.h"
 #include "tests/host/host_test.h"
 
 namespace tesselund::testing {
@@ -10,11 +13,12 @@ namespace {
 struct Land : Game {
     std::vector<GeneratedChunk> chunks;
 
-    Land(std::uint64_t its_seed, SettingList settings) {
+    Land(std::uint64_t its_seed, SettingList settings, std::function<void(Core&)> more = {}) {
         seed = its_seed;
-        const auto watch = [this](Core& core) {
+        const auto watch = [this, more](Core& core) {
             core.hooks.on_generated.add(
                 [this](const GeneratedChunk& chunk) { chunks.push_back(chunk); });
+            if (more) more(core);
         };
         start({default_::module(), test_module(watch)}, std::move(settings));
     }
@@ -40,6 +44,103 @@ TEST(Mapgen, OneSeedGivesOneTerrainInAnyOrderOfVisits) {
     EXPECT_TRUE(first.core().world.read_voxels(area).ids ==
                 second.core().world.read_voxels(area).ids);
     EXPECT_EQ(second.chunks.size(), generated);
+}
+
+// Trails run past the chunk that sows them, moon flowers may stand on its top layer, and the
+// flowers' spots are drawn from the game's own numbers. Yet the order of visits decides nothing.
+TEST(Mapgen, HooksThatReachPastTheirChunkGiveOneWorldInAnyOrderOfVisits) {
+    const Area region = {{-32, -112, -32}, {207, 47, 207}};
+    const auto make = [&](Game& game, const char* name, bool forward) {
+        game.seed = 2;
+        game.start({default_::module(), flowers::module(), nyancat::module()}, {{"mg_name", name}});
+        std::vector<Cell> chunks;
+        for (int x = region.min.x; x <= region.max.x; x += host::CHUNK_SIZE)
+            for (int y = region.min.y; y <= region.max.y; y += host::CHUNK_SIZE)
+                for (int z = region.min.z; z <= region.max.z; z += host::CHUNK_SIZE)
+                    chunks.push_back({x, y, z});
+        if (!forward) std::ranges::reverse(chunks);
+        for (const Cell chunk : chunks) game.load({chunk, chunk});
+        return game.core().world.read_voxels(region);
+    };
+    for (const char* name : {"biomes", "v6", "indev"}) {
+        SCOPED_TRACE(name);
+        Game one, other;
+        const VoxelBuffer forward = make(one, name, true), backward = make(other, name, false);
+        EXPECT_GT(one.count(region, "nyancat:nyancat_rainbow"), 0);
+        int differing = 0;
+        for (std::size_t i = 0; i < forward.ids.size(); ++i)
+            differing +=
+                forward.ids[i] != backward.ids[i] || forward.param2[i] != backward.param2[i];
+        EXPECT_EQ(differing, 0);
+    }
+}
+
+// A hook that reaches past every chunk could make the map up to its edge, one chunk for the next.
+TEST(Mapgen, AChainOfChunksMadeForHooksEndsAfterEight) {
+    const auto marks_above = [](Core& core) {
+        core.hooks.on_generated.add([&core](const GeneratedChunk& chunk) {
+            core.world.set_node({chunk.area.min.x, chunk.area.max.y + 1, chunk.area.min.z},
+                                "default:mese");
+        });
+    };
+    Land land(1, {{"mg_name", "biomes"}}, marks_above);
+    land.load({{0, 0, 0}, {0, 0, 0}});
+    ASSERT_EQ(land.chunks.size(), 9u);
+    EXPECT_EQ(land.node_at({-32, 48, -32}), "default:mese");
+    EXPECT_EQ(land.count({{-32, 48, -32}, {-32, 767, -32}}, "default:mese"), 8);
+}
+
+// Each cell of a plant of one node kind stands on the plant or on one of its grounds. Gives how
+// many cells the plants fill.
+int expect_standing(Land& land, Area area, const Texts& plants) {
+    land.load(area);
+    const World& world = land.core().world;
+    int placed = 0;
+    Texts astray;
+    for (const DecorationDefinition& decoration : land.core().mapgen.registered_decorations()) {
+        if (std::ranges::count(plants, decoration.decoration) == 0) continue;
+        const NodeSet ground = land.core().items.node_set(decoration.place_on);
+        const auto cells =
+            world.find_nodes_in_area(area, land.core().items.node_set({decoration.decoration}));
+        placed += int(cells.size());
+        for (const Cell cell : cells) {
+            const NodeRecord below = world.get_node(cell.below());
+            if (!ground.contains(below) && below.name() != decoration.decoration)
+                astray.push_back(concat(decoration.decoration, " at ", cell, " on ", below.name()));
+        }
+    }
+    EXPECT_THAT(astray, IsEmpty());
+    return placed;
+}
+
+TEST(Mapgen, APlantOfOneNodeKindStandsOnItsGroundOrNowhere) {
+    // Here jungle grass took the cell above the ground of a papyrus.
+    Land classic(2, {{"mg_name", "v6"}});
+    EXPECT_EQ(classic.node_at({-159, 2, 101}), "default:junglegrass");
+    EXPECT_GT(expect_standing(classic, {{-192, -32, 48}, {-113, 47, 127}},
+                              {"default:papyrus", "default:cactus", "default:grass_1",
+                               "default:grass_5", "default:dry_shrub"}),
+              20);
+
+    // Short plants take the foot of many tall ones, also of those that would rise into the chunk
+    // above, which is made by itself.
+    const auto plants = [](Core& core) {
+        for (const auto& [node, height] :
+             {std::pair{"default:mese", 1}, {"default:goldblock", 5}}) {
+            core.mapgen.register_decoration({.place_on = {"group:crumbly"},
+                                             .fill_ratio = 0.5,
+                                             .decoration = node,
+                                             .height = height,
+                                             .height_max = height});
+        }
+    };
+    // Land that rises near the top of its chunk.
+    const Cell foot = {-475, 43, 415};
+    Land land(1, {{"mg_name", "biomes"}}, plants);
+    const Area around = {foot + Cell{-40, -10, -40}, foot + Cell{40, 10, 40}};
+    EXPECT_GT(expect_standing(land, around, {"default:goldblock"}), 100);
+    EXPECT_GT(land.count({around.min.above(48 - around.min.y), around.max}, "default:goldblock"),
+              0);
 }
 
 TEST(Mapgen, EveryGeneratorSpawnsOnDryLandAmongWholeTrees) {
