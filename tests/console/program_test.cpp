@@ -59,6 +59,18 @@ TEST_F(Program, ASignalSavesAndEndsItEvenWithinALongStep) {
     }
 }
 
+// The world's own armour configuration is a pipe: the program passes over it without waiting.
+TEST_F(Program, APipeInTheWorldIsPassedOverAndASignalStillSaves) {
+    EXPECT_EQ(shell(R"((game $WORLD); mkfifo w/armor.conf
+        coproc { game $WORLD --set server_map_save_interval=1e9; }
+        pid=$COPROC_PID; exec 3<&${COPROC[0]}
+        printf 'hold default:apple 1 0 PIPE\n' >&${COPROC[1]}
+        read -ru 3; read -ru 3; kill -TERM $pid; cat <&3 >/dev/null & wait $pid)"),
+              0);
+    EXPECT_THAT(wielded_after_a_restart(), HasSubstr("PIPE"));
+    EXPECT_TRUE(std::filesystem::is_fifo(folder.path() / "w/armor.conf"));
+}
+
 // A chest with its inventory, a burning furnace with its metadata and timer, a dropped item and
 // the player come back as they were saved; what was done after that save dies with the process.
 TEST_F(Program, AKilledProgramComesBackAsAtItsLastSave) {
