@@ -51,7 +51,7 @@ void play_on_terminal(Session& session, Screen& screen, const StopSignals& signa
 }
 
 bool play(const Options& options) {
-    const StopSignals signals;
+    StopSignals signals;
     const bool on_terminal = isatty(STDIN_FILENO);
     Session session(options, {.marks = on_terminal ? Marks::numbers : Marks::names,
                               .is_interrupted = [&] { return signals.has_arrived(); }});
@@ -62,6 +62,7 @@ bool play(const Options& options) {
     } else {
         play_piped(session, screen, signals);
     }
+    signals.let_finish();
     const bool saved = session.finish();
     screen.show_log(session.take_news());
     return saved;

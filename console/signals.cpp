@@ -1,6 +1,7 @@
 #include "console/signals.h"
 
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/signalfd.h>
 #include <unistd.h>
 
@@ -8,6 +9,17 @@
 #include <system_error>
 
 namespace tesselund::console {
+namespace {
+
+// Ignored by default, and by the line editor: it only cuts a waiting system call short.
+constexpr int NUDGE = SIGURG;
+constexpr int NUDGE_MILLISECONDS = 50;
+
+[[noreturn]] void fail(const char* what) {
+    throw std::system_error(errno, std::generic_category(), what);
+}
+
+}  // namespace
 
 StopSignals::StopSignals() {
     sigset_t signals;
@@ -15,11 +27,38 @@ StopSignals::StopSignals() {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&signals, signal);
     sigprocmask(SIG_BLOCK, &signals, nullptr);
     descriptor_ = signalfd(-1, &signals, SFD_CLOEXEC);
-    if (descriptor_ < 0) throw std::system_error(errno, std::generic_category(), "signalfd");
+    if (descriptor_ < 0) fail("signalfd");
+    finished_ = eventfd(0, EFD_CLOEXEC);
+    if (finished_ < 0) fail("eventfd");
+
+    // Without SA_RESTART, so that the call it arrives in gives up.
+    struct sigaction nudged = {};
+    nudged.sa_handler = [](int) {};
+    sigemptyset(&nudged.sa_mask);
+    sigaction(NUDGE, &nudged, nullptr);
+    watcher_ = std::thread(&StopSignals::watch, this, pthread_self());
 }
 
 StopSignals::~StopSignals() {
+    let_finish();
+    watcher_.join();
+    close(finished_);
     close(descriptor_);
+}
+
+void StopSignals::let_finish() {
+    const std::uint64_t once = 1;
+    // It cannot fail short of a count near 2^64.
+    [[maybe_unused]] const ssize_t written = write(finished_, &once, sizeof once);
+}
+
+void StopSignals::watch(pthread_t program) const {
+    pollfd sources[] = {{finished_, POLLIN, 0}, {descriptor_, POLLIN, 0}};
+    while (poll(sources, std::size(sources), -1) < 0) {
+    }
+    while (!sources[0].revents && poll(sources, 1, NUDGE_MILLISECONDS) == 0) {
+        pthread_kill(program, NUDGE);
+    }
 }
 
 bool StopSignals::has_arrived() const {

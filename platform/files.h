@@ -1,6 +1,11 @@
 // Whole files, read at once and replaced at once.
+//
+// Any file that a user or a world folder holds may be something else under the expected name: a
+// pipe that nobody writes, a device that never ends, a link to either. So reading never waits, and
+// takes plain files alone.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -8,14 +13,20 @@
 
 namespace tesselund {
 
-// Nothing when there is no such file. Any other failure raises an error with the path and the
-// system's message.
-std::optional<std::string> read_file(const std::filesystem::path& path);
+// Larger than any file the game keeps or is given, and small enough to hold in memory.
+constexpr std::size_t LARGEST_FILE = std::size_t(64) << 20;
+
+// Nothing when there is no such file, or a link that leads nowhere. A link to a plain file reads as
+// that file. Anything else under the name (a folder, a pipe, a device), a file of more than
+// `largest` bytes and any other failure raise an error with the path and the reason.
+std::optional<std::string> read_file(const std::filesystem::path& path,
+                                     std::size_t largest = LARGEST_FILE);
 
 enum class Readers { everyone, owner };
 
-// Writes a temporary file, flushes it to the disk and renames it. A failure raises an error and
-// leaves the old file whole.
+// Writes a temporary file, flushes it to the disk and renames it. A link stays a link: the file
+// that it leads to is replaced, beside itself. A failure raises an error and leaves the old file
+// whole; so does a name that leads to a pipe or a device.
 void replace_file(const std::filesystem::path& path, std::string_view content,
                   Readers readers = Readers::everyone);
 

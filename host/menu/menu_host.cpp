@@ -76,7 +76,6 @@ bool MenuHost::poll() {
 GameStart MenuHost::game_start() {
     const GameData& game = environment_.gamedata;
     if (!game.singleplayer && game.selected_world == 0) {
-        remember_server(game);
         throw Error(
             concat("Can't join ", game.address, ":", game.port, ": this program has no network"));
     }
@@ -157,29 +156,10 @@ std::vector<FavoriteSpec> MenuHost::get_favorites() {
     return read_server_list(options_.user_path / FAVORITES_FILE, environment_);
 }
 
-void MenuHost::store_favorites(const std::vector<FavoriteSpec>& favorites) {
-    const auto complaint = complaint_of([&] {
-        write_server_list(options_.user_path / FAVORITES_FILE, favorites, environment_.json);
-    });
-    if (complaint) journal_.warning("The favourites could not be saved: ", *complaint);
-}
-
 void MenuHost::delete_favorite(int row) {
-    std::vector<FavoriteSpec> favorites = get_favorites();
-    if (row < 1 || row > std::ssize(favorites)) return;
-    favorites.erase(favorites.begin() + row - 1);
-    store_favorites(favorites);
-}
-
-// A server becomes a favourite by being asked for.
-void MenuHost::remember_server(const GameData& game) {
-    std::vector<FavoriteSpec> favorites = get_favorites();
-    const auto is_it = [&](const FavoriteSpec& each) {
-        return each.address == game.address && each.port == game.port;
-    };
-    if (game.address.empty() || std::ranges::any_of(favorites, is_it)) return;
-    favorites.push_back({game.servername, game.address, game.port, game.serverdescription});
-    store_favorites(favorites);
+    const auto complaint = complaint_of(
+        [&] { delete_server(options_.user_path / FAVORITES_FILE, row, environment_.json); });
+    if (complaint) journal_.warning("The favourites could not be saved: ", *complaint);
 }
 
 void MenuHost::fetch_public_servers(std::function<void(std::vector<FavoriteSpec>)> answer) {

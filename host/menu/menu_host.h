@@ -88,8 +88,6 @@ public:
 private:
     void run(const std::function<void()>& callback);
     std::vector<ModuleSpec> modules_of(const WorldConfig& config) const;
-    void remember_server(const GameData& game);
-    void store_favorites(const std::vector<FavoriteSpec>& favorites);
 
     Journal& journal_;
     SettingsFile& settings_;

@@ -29,18 +29,9 @@ FavoriteSpec read_server(const Value& entry) {
             .playerpassword = entry["playerpassword"].text()};
 }
 
-Value to_value(const FavoriteSpec& server) {
-    return Value::record({{"name", server.name},
-                          {"address", server.address},
-                          {"port", server.port},
-                          {"description", server.description},
-                          {"clients", server.clients},
-                          {"clients_max", server.clients_max},
-                          {"password", server.password},
-                          {"creative", server.creative},
-                          {"damage", server.damage},
-                          {"pvp", server.pvp},
-                          {"playername", server.playername}});
+// What the list shows of a file's entries.
+bool is_server(const Value& entry) {
+    return entry["address"].text().has_value();
 }
 
 }  // namespace
@@ -50,7 +41,7 @@ std::vector<FavoriteSpec> read_server_list(const std::filesystem::path& path,
     const Value list = read_list(path, services.json);
     std::vector<FavoriteSpec> servers;
     for (const Value& entry : list.items()) {
-        if (entry["address"].text()) {
+        if (is_server(entry)) {
             servers.push_back(read_server(entry));
         } else {
             services.log.warning("Skipping a server without an address in ", path.string());
@@ -62,15 +53,16 @@ std::vector<FavoriteSpec> read_server_list(const std::filesystem::path& path,
     return {};
 }
 
-void write_server_list(const std::filesystem::path& path, const std::vector<FavoriteSpec>& servers,
-                       const Json& json) {
-    read_list(path, json);  // A damaged file still holds servers that the user can rescue.
-    Value list = Value::list();
-    for (const FavoriteSpec& server : servers) list.push(to_value(server));
-    const std::optional<std::string> text = json.write_json(list);
+void delete_server(const std::filesystem::path& path, int row, const Json& json) {
+    const Value read = read_list(path, json);
+    Value kept = Value::list();
+    int rows = 0;
+    for (const Value& entry : read.items()) {
+        if (!is_server(entry) || ++rows != row) kept.push(entry);
+    }
+    if (rows < row || row < 1) return;
+    const std::optional<std::string> text = json.write_json(kept);
     if (!text) throw Error("a server's texts are not UTF-8");
-    std::error_code unchecked;  // The write reports what is wrong.
-    std::filesystem::create_directories(path.parent_path(), unchecked);
     replace_file(path, *text + '\n');
 }
 

@@ -11,8 +11,9 @@ namespace tesselund::host {
 // A missing file is an empty list. A damaged file or entry is passed over with a warning.
 std::vector<FavoriteSpec> read_server_list(const std::filesystem::path& path,
                                            const SharedServices& services);
-// Leaves the passwords out. A failure raises an error, and so does a damaged file, which stays.
-void write_server_list(const std::filesystem::path& path, const std::vector<FavoriteSpec>& servers,
-                       const Json& json);
+// Takes the server at that row of the list read out of the file, and writes the other entries
+// back with every field that they hold, those passed over too. A failure raises an error, and so
+// does a damaged file, which stays.
+void delete_server(const std::filesystem::path& path, int row, const Json& json);
 
 }  // namespace tesselund::host

@@ -59,6 +59,31 @@ TEST_F(Program, ASignalSavesAndEndsItEvenWithinALongStep) {
     }
 }
 
+// Its output goes to a pipe that nobody reads, so it waits to write the items' long answer.
+TEST_F(Program, ASignalSavesAndEndsItEvenWhileNobodyReadsItsOutput) {
+    EXPECT_EQ(shell(R"(mkfifo input unread; exec 4<>unread 5<>input
+        game $WORLD --set server_map_save_interval=1e9 <input >unread & pid=$!
+        printf 'hold default:apple 1 0 TERM\nshow items\nshow items\n' >&5
+        for try in {1..600}; do grep -q pipe_write /proc/$pid/wchan && break; sleep 0.1; done
+        kill -TERM $pid
+        for try in {1..300}; do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+        kill -KILL $pid 2>/dev/null; wait $pid)"),
+              0);
+    EXPECT_THAT(wielded_after_a_restart(), HasSubstr("TERM"));
+}
+
+// The world's own armour configuration is a pipe: the program passes over it without waiting.
+TEST_F(Program, APipeInTheWorldIsPassedOverAndASignalStillSaves) {
+    EXPECT_EQ(shell(R"((game $WORLD); mkfifo w/armor.conf
+        coproc { game $WORLD --set server_map_save_interval=1e9; }
+        pid=$COPROC_PID; exec 3<&${COPROC[0]}
+        printf 'hold default:apple 1 0 PIPE\n' >&${COPROC[1]}
+        read -ru 3; read -ru 3; kill -TERM $pid; cat <&3 >/dev/null & wait $pid)"),
+              0);
+    EXPECT_THAT(wielded_after_a_restart(), HasSubstr("PIPE"));
+    EXPECT_TRUE(std::filesystem::is_fifo(folder.path() / "w/armor.conf"));
+}
+
 // A chest with its inventory, a burning furnace with its metadata and timer, a dropped item and
 // the player come back as they were saved; what was done after that save dies with the process.
 TEST_F(Program, AKilledProgramComesBackAsAtItsLastSave) {

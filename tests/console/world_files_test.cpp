@@ -49,7 +49,9 @@ TEST_F(WorldFiles, ThatAreDamagedForeignOrNewerStopTheStartUntouched) {
         {"", "PRAGMA user_version = 9", "newer format"},
         {"echo hello >w/world.sqlite", "", "not a database"},
         {"rm w/world.sqlite; mkdir w/world.sqlite", "", "could not be opened"},
-        {"echo 'gameid = default' >w/world.conf", "", "world.conf"}};
+        {"echo 'gameid = default' >w/world.conf", "", "world.conf"},
+        {"rm w/world.conf; mkfifo w/world.conf", "", "world.conf could not be read"},
+        {"rm -f w/auth.txt; mkfifo w/auth.txt", "", "auth.txt could not be read"}};
     for (const Case& each : cases) {
         ASSERT_EQ(bash(concat("cp -a w kept; ", each.damage)), 0) << err;
         if (*each.sql)

@@ -223,7 +223,7 @@ TEST_F(Storage, SettingsAreWrittenThroughALinkAndNeverInPlaceOfADevice) {
 TEST_F(Storage, AServerListWithATypingErrorIsNotWrittenOver) {
     const std::string path = world_path() + "/servers.json", text = R"([{"address": "home"},])";
     replace_file(path, text);
-    EXPECT_THROW(host::write_server_list(path, {{.address = "new"}}, host::JsonCodec()), Error);
+    EXPECT_THROW(host::delete_server(path, 1, host::JsonCodec()), Error);
     EXPECT_EQ(read_file(path), text);
 }
 

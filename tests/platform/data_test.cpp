@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "platform/files.h"
 #include "platform/serialize.h"
 #include "tests/support/game_test.h"
@@ -5,6 +7,14 @@
 
 namespace tesselund::testing {
 namespace {
+
+Texts names_in(const std::filesystem::path& folder) {
+    Texts names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
+}
 
 TEST(Serialize, EveryValueComesBackAsItWas) {
     std::string every_byte;
@@ -72,6 +82,57 @@ TEST(Files, AFailedWriteLeavesTheOldFileAndOnlyAMissingOneReadsAsNothing) {
     EXPECT_THROW(replace_file(path, "new"), Error);
     EXPECT_EQ(read_file(path), "old");
     EXPECT_THROW(read_file(folder.path()), Error);
+}
+
+// A pipe that nobody writes would keep a reader waiting for good, and a device may never end.
+TEST(Files, OnlyPlainFilesAreReadAndAPipeIsRefusedAtOnce) {
+    const ScratchFolder folder;
+    const std::filesystem::path pipe = folder.path() / "pipe", plain = folder.path() / "plain";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    replace_file(plain, "four");
+    const auto link_to = [&](const std::filesystem::path& target) {
+        const std::filesystem::path link =
+            folder.path() / concat("to-", target.filename().string());
+        std::filesystem::create_symlink(target, link);
+        return link;
+    };
+    EXPECT_EQ(read_file(link_to(plain)), "four");
+    EXPECT_EQ(read_file(link_to(folder.path() / "missing")), std::nullopt);
+    for (const std::filesystem::path& path :
+         {pipe, link_to(pipe), std::filesystem::path("/dev/zero"), folder.path()}) {
+        EXPECT_THAT([&] { read_file(path); },
+                    ::testing::ThrowsMessage<Error>(HasSubstr("could not be read: it is no plain")))
+            << path;
+    }
+    EXPECT_THAT([&] { read_file(plain, 3); },
+                ::testing::ThrowsMessage<Error>(HasSubstr("larger than 3 bytes")));
+    EXPECT_EQ(read_file(plain, 4), "four");
+}
+
+TEST(Files, AReplacedLinkStaysALinkAndItsFileIsReplacedBesideItself) {
+    const ScratchFolder folder;
+    const std::filesystem::path real = folder.path() / "kept/real";
+    std::filesystem::create_directory(real.parent_path());
+    replace_file(real, "old", Readers::owner);
+    std::filesystem::create_symlink("kept/real", folder.path() / "first");
+    std::filesystem::create_symlink(folder.path() / "first", folder.path() / "second");
+    std::filesystem::create_symlink("kept/new", folder.path() / "ahead");
+    replace_file(folder.path() / "second", "new", Readers::owner);
+    replace_file(folder.path() / "ahead", "made");
+
+    EXPECT_EQ(read_file(real), "new");
+    EXPECT_EQ(read_file(folder.path() / "kept/new"), "made");
+    for (const char* link : {"first", "second", "ahead"})
+        EXPECT_TRUE(std::filesystem::is_symlink(folder.path() / link)) << link;
+    EXPECT_THAT(names_in(folder.path()), ElementsAre("ahead", "first", "kept", "second"));
+    EXPECT_THAT(names_in(real.parent_path()), ElementsAre("new", "real"));
+    EXPECT_EQ(std::filesystem::status(real).permissions(), std::filesystem::perms(0600));
+
+    const std::filesystem::path pipe = folder.path() / "kept/pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::create_symlink(pipe, folder.path() / "to-pipe");
+    EXPECT_THROW(replace_file(folder.path() / "to-pipe", "lost"), Error);
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
 }
 
 }  // namespace

@@ -184,6 +184,17 @@ TEST_F(AccountFile, ReloadKeepsTheAccountsWhenTheFileIsMissingOrUnreadable) {
     EXPECT_EQ(privs("ann"), "fly");
 }
 
+TEST_F(AccountFile, ThatIsALinkStaysOneAndItsFileGetsTheAccounts) {
+    const std::string real = world_path() + "/kept/accounts";
+    fs::create_directory(world_path() + "/kept");
+    replace_file(real, "bob:h:shout:\n");
+    fs::create_symlink("kept/accounts", file());
+    start();
+    join("ann");
+    EXPECT_TRUE(fs::is_symlink(file()));
+    EXPECT_THAT(*read_file(real), AllOf(HasSubstr("bob:h:shout:"), HasSubstr("ann::interact")));
+}
+
 TEST_F(AccountFile, ThatCannotBeReadStopsTheStart) {
     fs::create_directory(file());
     EXPECT_THAT([&] { start(); }, ThrowsMessage<Error>(HasSubstr("auth.txt could not be read")));

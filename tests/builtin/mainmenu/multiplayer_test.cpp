@@ -1,3 +1,4 @@
+#include "host/services/json_codec.h"
 #include "tests/builtin/mainmenu/menu_test.h"
 
 namespace tesselund::testing {
@@ -105,7 +106,27 @@ TEST_F(Multiplayer, ArrowsMoveAndDeleteRemovesTheSelectedRow) {
     EXPECT_THAT(table(), Not(HasSubstr("odd")));
     EXPECT_EQ(field("te_address") + ":" + field("te_port"), ":30000");
     EXPECT_EQ(menu->get_selected_row("favourites"), std::nullopt);
-    EXPECT_THAT(*read_file(folder.path() / "favorites.json"), Not(HasSubstr("hunter2")));
+    EXPECT_THAT(*read_file(folder.path() / "favorites.json"), HasSubstr("hunter2"));
+}
+
+TEST_F(Multiplayer, ADeletionKeepsAllTheOthersHoldAndConnectingAddsNoFavourite) {
+    const std::string kept = R"([{"name": "lost"},
+        {"address": "home", "port": 30000, "playername": "ann", "playerpassword": "hunter2",
+         "note": {"by": ["hand"]}}])";
+    write("favorites.json", R"([{"address": "gone", "port": "1"},)" + kept.substr(1));
+    open();
+    submit({{"favourites", "CHG:1"}});
+    press("btn_delete_favorite");
+    const host::JsonCodec json;
+    EXPECT_EQ(json.parse_json(*read_file(folder.path() / "favorites.json")), json.parse_json(kept));
+
+    const std::string before = *read_file(folder.path() / "favorites.json");
+    submit({{"favourites", "CHG:1"}});
+    submit({{"te_address", "far"}, {"te_port", "1"}, {"te_pwd", "typed"}, {"btn_mp_connect", ""}});
+    EXPECT_THROW(menu->game_start(), Error);
+    submit({{"te_address", "home"}, {"te_port", "30000"}, {"btn_mp_connect", ""}});
+    EXPECT_THROW(menu->game_start(), Error);
+    EXPECT_EQ(read_file(folder.path() / "favorites.json"), before);
 }
 
 TEST_F(Multiplayer, ThePublicListArrivesLaterAndNeverStandsInForTheLocalOne) {
