@@ -10,17 +10,22 @@ using WorldCommands = CommandGame;
 const std::string ENDLESS_NUMBER = "1" + std::string(400, '0');
 
 TEST_F(WorldCommands, SetReadsWritesAndCreatesSettings) {
-    expect_replies(ann, {
-                            {"/set", "Invalid parameters (see /help set)."},
-                            {"/set greeting", "greeting = <not set>"},
-                            {"/set greeting hi",
-                             "Failed. Use '/set -n <name> <value>' to create a new setting."},
-                            {"/set -n greeting hi", "greeting = hi"},
-                            {"/set greeting good  day ", "greeting = good  day "},
-                            {"/set greeting", "greeting = good  day "},
-                            {"/admin", "The administrator of this server is ann."},
-                            {"/mods", "test"},
-                        });
+    expect_replies(
+        ann,
+        {
+            {"/set", "Invalid parameters (see /help set)."},
+            {"/set greeting", "greeting = <not set>"},
+            {"/set greeting hi", "Failed. Use '/set -n <name> <value>' to create a new setting."},
+            {"/set -n greeting hi", "greeting = hi"},
+            {"/set greeting good  day ", "greeting = good  day "},
+            {"/set greeting", "greeting = good  day "},
+            {"/set default_password", "default_password is set (a password is not shown)"},
+            {"/set default_password sesame", "default_password is set (a password is not shown)"},
+            {"/set -n Admin_Password sesame", "Admin_Password is set (a password is not shown)"},
+            {"/set password_hint", "password_hint = <not set>"},
+            {"/admin", "The administrator of this server is ann."},
+            {"/mods", "test"},
+        });
 }
 
 TEST_F(WorldCommands, TimeIsSetByTheClockOrInTicks) {
