@@ -1,6 +1,14 @@
 #include "platform/auth.h"
 
+#include <algorithm>
+
 namespace tesselund {
+
+bool is_valid_player_name(std::string_view name) {
+    constexpr std::size_t MAX_LENGTH = 20;
+    return !name.empty() && name.size() <= MAX_LENGTH &&
+           std::ranges::all_of(name, [](char c) { return is_word_character(c) || c == '-'; });
+}
 
 const AuthHandler& Auth::get_auth_handler() const {
     return registered_auth_handler ? *registered_auth_handler : builtin_auth_handler;

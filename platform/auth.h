@@ -14,6 +14,10 @@ namespace tesselund {
 
 using PrivilegeSet = std::set<std::string, std::less<>>;
 
+// Who may join, and so who may have an account.
+constexpr std::string_view PLAYER_NAME_RULE = "A name is 1 to 20 of the characters A-Z a-z 0-9 _ -";
+bool is_valid_player_name(std::string_view name);
+
 struct AuthRecord {
     std::string password;  // The host's hash.
     PrivilegeSet privileges;

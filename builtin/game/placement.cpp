@@ -102,7 +102,11 @@ Placement item_place_node(Core& core, ItemStack stack, ObjectRef placer,
     }
 
     if (adds_levels_to(old_node, item)) {
-        core.world.add_node_level(cell, std::max(param2.value_or(1), 1), Compress::yes);
+        const int levels = std::max(param2.value_or(1), 1);
+        // A node that is full already takes nothing, and so neither is the item taken.
+        if (core.world.add_node_level(cell, levels, Compress::yes) == levels) {
+            return {std::move(stack)};
+        }
     } else {
         core.world.set_node(cell, new_node);
     }

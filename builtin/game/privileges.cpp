@@ -48,9 +48,9 @@ const Privileges& registered_privileges(const Core& core) {
 
 PrivilegeSet string_to_privs(std::string_view text, std::string_view delimiter) {
     PrivilegeSet privileges;
-    for (const std::string& piece : split(text, delimiter)) {
-        if (const std::string_view name = trim(piece); !name.empty()) privileges.emplace(name);
-    }
+    // A piece of white space alone is the empty name, which no privilege has: asked for, it is
+    // refused as unknown rather than passed over.
+    for (const std::string& piece : split(text, delimiter)) privileges.emplace(trim(piece));
     return privileges;
 }
 

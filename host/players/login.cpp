@@ -1,19 +1,10 @@
 #include "host/players/login.h"
 
-#include <algorithm>
-
 #include "host/callback.h"
 #include "host/services/passwords.h"
 
 namespace tesselund::host {
 namespace {
-
-constexpr std::size_t MAX_NAME_LENGTH = 20;
-
-bool is_valid_name(std::string_view name) {
-    return !name.empty() && name.size() <= MAX_NAME_LENGTH &&
-           std::ranges::all_of(name, [](char c) { return is_word_character(c) || c == '-'; });
-}
 
 void ask_prejoin_hooks(Core& core, std::string_view name) {
     for (const auto& hook : core.hooks.on_prejoinplayer) {
@@ -33,7 +24,7 @@ std::string address_of(std::string_view name) {
 }
 
 void admit(Core& core, std::string_view name, std::string_view password) {
-    if (!is_valid_name(name)) throw Error("A name is 1 to 20 of the characters A-Z a-z 0-9 _ -");
+    if (!is_valid_player_name(name)) throw Error(std::string(PLAYER_NAME_RULE));
     if (core.players.get_player_by_name(name)) throw Error(concat(name, " has already joined"));
     // A singleplayer game asks for no password, and has nobody else to lift a ban.
     const bool is_owner = core.server.is_singleplayer() && name == "singleplayer";

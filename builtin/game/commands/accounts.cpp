@@ -89,30 +89,34 @@ CommandResult revoke(Core& core, std::string_view caller, std::string_view param
     return privs(core, caller, target);
 }
 
+// The player is told only by /setpassword.
 CommandResult change_password(Core& core, std::string_view caller, std::string_view name,
-                              std::string_view password) {
+                              std::string_view password, bool tells_player) {
     if (name.empty()) return failure("Name field required");
+    // Or the command would make an account, and a file, that nobody can ever use.
+    if (!is_valid_player_name(name)) {
+        return failure(in_quotes(name), " could never join. ", PLAYER_NAME_RULE, ".");
+    }
     const bool clears = password.empty();
     const std::string hash = clears ? "" : core.server.get_password_hash(name, password);
     if (!set_player_password(core, name, hash)) return failure(FAILED);
 
+    const std::string_view changed = clears ? "cleared" : "set";
+    if (tells_player) {
+        tell_unless_caller(core, caller, name,
+                           concat("Your password was ", changed, " by ", caller));
+    }
     core.log.action(caller, clears ? " clears" : " sets", " password of ", name, ".");
-    return success("Password of player ", in_quotes(name), clears ? " cleared" : " set");
+    return success("Password of player ", in_quotes(name), " ", changed);
 }
 
 CommandResult setpassword(Core& core, std::string_view caller, std::string_view param) {
     const auto [name, password] = split_at_spaces(param);
-    CommandResult result = change_password(core, caller, name, password);
-    if (result.success) {
-        const std::string_view changed = password.empty() ? "cleared" : "set";
-        tell_unless_caller(core, caller, name,
-                           concat("Your password was ", changed, " by ", caller));
-    }
-    return result;
+    return change_password(core, caller, name, password, true);
 }
 
 CommandResult clearpassword(Core& core, std::string_view caller, std::string_view param) {
-    return change_password(core, caller, param, "");
+    return change_password(core, caller, param, "", false);
 }
 
 CommandResult reload(Core& core, std::string_view, std::string_view) {

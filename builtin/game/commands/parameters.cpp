@@ -1,5 +1,7 @@
 #include "builtin/game/commands/parameters.h"
 
+#include <limits>
+
 #include "platform/text.h"
 
 namespace tesselund::builtin {
@@ -27,7 +29,9 @@ std::string_view take_run(std::string_view& rest, std::string_view characters) {
 }
 
 std::optional<double> take_digits(std::string_view& rest) {
-    return to_number(take_run(rest, "0123456789"));
+    const std::string_view digits = take_run(rest, "0123456789");
+    if (digits.empty()) return std::nullopt;
+    return to_number(digits).value_or(std::numeric_limits<double>::infinity());
 }
 
 std::string in_quotes(std::string_view text) {

@@ -22,7 +22,8 @@ Words split_at_spaces(std::string_view text);
 std::string_view skip_spaces(std::string_view text);
 // Moves past the run of those characters at the front of `rest`, and gives it.
 std::string_view take_run(std::string_view& rest, std::string_view characters);
-// The same for a run of digits. Nothing when there is none.
+// The same for a run of digits. Nothing when there is none, and infinity for a run too long to be
+// read, which is still a number, and larger than any limit.
 std::optional<double> take_digits(std::string_view& rest);
 
 // Between double quotes, and otherwise as it was typed.

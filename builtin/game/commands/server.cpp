@@ -22,18 +22,26 @@ std::optional<Words> find_new_setting(std::string_view param) {
     return std::nullopt;
 }
 
+// A reply goes to a chat that others may read over the operator's shoulder, and to its record, so
+// a password is never in it.
+CommandResult tell_setting(std::string_view name, std::optional<std::string_view> value) {
+    if (!value) return success(name, " = <not set>");
+    if (Settings::holds_password(name)) return success(name, " is set (a password is not shown)");
+    return success(name, " = ", *value);
+}
+
 CommandResult set(Core& core, std::string_view, std::string_view param) {
     const std::optional<Words> created = find_new_setting(param);
     const auto [name, value] = created.value_or(split_at_space(param));
     if (name.empty()) return failure("Invalid parameters (see /help set).");
 
     const std::optional<std::string> current = core.settings.get(name);
-    if (value.empty()) return success(name, " = ", current.value_or("<not set>"));
+    if (value.empty()) return tell_setting(name, current);
     if (!current && !created) {
         return failure("Failed. Use '/set -n <name> <value>' to create a new setting.");
     }
     core.settings.set(name, value);
-    return success(name, " = ", value);
+    return tell_setting(name, value);
 }
 
 CommandResult mods(Core& core, std::string_view, std::string_view) {

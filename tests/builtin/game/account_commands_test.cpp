@@ -6,7 +6,22 @@ namespace {
 
 using namespace builtin;
 
-using AccountCommands = CommandGame;
+class AccountCommands : public CommandGame {
+protected:
+    // Who was told what, and what was logged at "action", in the order it happened.
+    Texts told_and_logged() const {
+        Texts lines;
+        for (const host::Event& event : events()) {
+            if (const auto* chat = std::get_if<host::ChatEvent>(&event)) {
+                lines.push_back(concat(chat->to, ": ", chat->text));
+            } else if (const auto* line = std::get_if<host::LogEvent>(&event);
+                       line && line->level == LogLevel::action) {
+                lines.push_back(concat("log: ", line->text));
+            }
+        }
+        return lines;
+    }
+};
 
 const std::string INSUFFICIENT = "Your privileges are insufficient.";
 
@@ -15,6 +30,8 @@ TEST_F(AccountCommands, GrantAndRevokeChangePrivilegesAndTellTheTarget) {
                             {"/grant bob", "Invalid parameters (see /help grant)"},
                             {"/revoke cat fly", "Player cat does not exist."},
                             {"/grant bob zoom,swim", "Unknown privilege: swim\n"},
+                            {"/grant bob interact, ,fly", "Unknown privilege: \n"},
+                            {"/grant bob fly,  ", "Unknown privilege: \n"},
                             {"/grant bob fly, fast", "Privileges of bob: fast fly interact shout"},
                             {"/revoke bob shout,swim", "Privileges of bob: fast fly interact"},
                             {"/privs cat", "Privileges of cat: "},
@@ -58,10 +75,12 @@ TEST_F(AccountCommands, PasswordsAreSetAndClearedButNeverShown) {
     expect_replies(ann, {
                             {"/setpassword", "Name field required"},
                             {"/clearpassword", "Name field required"},
-                            {"/setpassword bob  open sesame ", "Password of player \"bob\" set"},
                         });
-    EXPECT_THAT(bob.chat(), ElementsAre("Your password was set by ann"));
-    EXPECT_THAT(log(LogLevel::action), ElementsAre("ann sets password of bob."));
+    ann.say("/setpassword bob  open sesame ");
+    EXPECT_THAT(told_and_logged(),
+                ElementsAre("ann: Name field required", "ann: Name field required",
+                            "bob: Your password was set by ann", "log: ann sets password of bob.",
+                            "ann: Password of player \"bob\" set"));
     EXPECT_THAT(log(LogLevel::info), Not(Contains(HasSubstr("sesame"))));
     bob.leave();
     EXPECT_THROW(join("bob"), Error);
@@ -72,6 +91,19 @@ TEST_F(AccountCommands, PasswordsAreSetAndClearedButNeverShown) {
         expect_replies(ann, {{line, "Password of player \"bob\" cleared"}});
         EXPECT_EQ(core().auth.get_auth_handler().get_auth("bob")->password, "");
     }
+}
+
+TEST_F(AccountCommands, NoPasswordIsSetForANameThatCouldNeverJoin) {
+    for (const std::string name : {"../../etc", "bad:name", "twenty_one_characters"}) {
+        const std::string refusal = concat('"', name, "\" could never join. A name is 1 to 20 of ",
+                                           "the characters A-Z a-z 0-9 _ -.");
+        expect_replies(
+            ann, {{"/setpassword " + name + " pw", refusal}, {"/clearpassword " + name, refusal}});
+        EXPECT_FALSE(core().auth.get_auth_handler().get_auth(name)) << name;
+    }
+    expect_replies(ann, {{"/setpassword twenty_characters_ok pw",
+                          "Password of player \"twenty_characters_ok\" set"}});
+    EXPECT_THAT(log(LogLevel::action), ElementsAre("ann sets password of twenty_characters_ok."));
 }
 
 TEST_F(AccountCommands, FailWhenTheHandlerDoesNotDoIt) {

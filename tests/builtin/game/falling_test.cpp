@@ -121,13 +121,20 @@ TEST_F(FallingNodes, LoadFromABareNameAndVanishWhenItIsUnknown) {
     EXPECT_THAT(entities(), IsEmpty());
 }
 
-TEST_F(FallingNodes, OfAnUnknownNodeVanishAlsoOverANodeThatHoldsItems) {
-    set(SPOT, "test:torch", 1);
-    core().world.get_meta(SPOT).inventory().set_list("main", {stack("test:gem")});
-    core().objects.add_entity(SPOT.above(3), FALLING_NODE_ENTITY, "gone:sand");
-    step(3);
-    EXPECT_EQ(node_at(SPOT), "test:torch");
-    EXPECT_THAT(entities(), IsEmpty());
+// Breaking a node that holds items would destroy them, so the falling node breaks instead; one that
+// is no longer known leaves nothing, as it would wherever it lands.
+TEST_F(FallingNodes, ShatterOverANodeThatHoldsItems) {
+    for (const auto& [falling, drops] : {std::pair("test:sand", 1), std::pair("gone:sand", 0)}) {
+        SCOPED_TRACE(falling);
+        set(SPOT, "test:torch", 1);
+        core().world.get_meta(SPOT).inventory().set_list("main", {stack("test:gem")});
+        core().objects.add_entity(SPOT.above(3), FALLING_NODE_ENTITY, falling);
+        step(3);
+        EXPECT_EQ(node_at(SPOT), "test:torch");
+        EXPECT_THAT(list_at(SPOT), ElementsAre("test:gem"));
+        EXPECT_EQ(dropped_items()["test:sand"], drops);
+        for (const ObjectRef item : entities()) item.remove();
+    }
 }
 
 TEST_F(FallingNodes, SlipOffAnEdge) {

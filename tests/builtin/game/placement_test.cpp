@@ -96,6 +96,12 @@ TEST_F(Placing, ALevelledNodeGrowsInsteadOfBeingReplaced) {
     EXPECT_EQ(core().world.get_node_level(SPOT), 2);
     place("test:snow", SPOT, 3);
     EXPECT_EQ(core().world.get_node_level(SPOT), 5);
+
+    const int full = core().world.get_node_max_level(SPOT);
+    core().world.set_node_level(SPOT, full);
+    ann.place("test:snow 2", SPOT);
+    EXPECT_EQ(core().world.get_node_level(SPOT), full);
+    EXPECT_EQ(ann.wielded(), "test:snow 2");
 }
 
 TEST_F(Placing, TheCallbackOrAnyHookMayKeepTheItemAndAllHooksRun) {

@@ -6,18 +6,26 @@ namespace {
 using ::testing::EndsWith;
 using WorldCommands = CommandGame;
 
+// Digits beyond any number that the game can hold.
+const std::string ENDLESS_NUMBER = "1" + std::string(400, '0');
+
 TEST_F(WorldCommands, SetReadsWritesAndCreatesSettings) {
-    expect_replies(ann, {
-                            {"/set", "Invalid parameters (see /help set)."},
-                            {"/set greeting", "greeting = <not set>"},
-                            {"/set greeting hi",
-                             "Failed. Use '/set -n <name> <value>' to create a new setting."},
-                            {"/set -n greeting hi", "greeting = hi"},
-                            {"/set greeting good  day ", "greeting = good  day "},
-                            {"/set greeting", "greeting = good  day "},
-                            {"/admin", "The administrator of this server is ann."},
-                            {"/mods", "test"},
-                        });
+    expect_replies(
+        ann,
+        {
+            {"/set", "Invalid parameters (see /help set)."},
+            {"/set greeting", "greeting = <not set>"},
+            {"/set greeting hi", "Failed. Use '/set -n <name> <value>' to create a new setting."},
+            {"/set -n greeting hi", "greeting = hi"},
+            {"/set greeting good  day ", "greeting = good  day "},
+            {"/set greeting", "greeting = good  day "},
+            {"/set default_password", "default_password is set (a password is not shown)"},
+            {"/set default_password sesame", "default_password is set (a password is not shown)"},
+            {"/set -n Admin_Password sesame", "Admin_Password is set (a password is not shown)"},
+            {"/set password_hint", "password_hint = <not set>"},
+            {"/admin", "The administrator of this server is ann."},
+            {"/mods", "test"},
+        });
 }
 
 TEST_F(WorldCommands, TimeIsSetByTheClockOrInTicks) {
@@ -28,6 +36,10 @@ TEST_F(WorldCommands, TimeIsSetByTheClockOrInTicks) {
                             {"/time 6:05", changed},
                             {"/time 24:00", "Invalid hour (must be between 0 and 23 inclusive)."},
                             {"/time 1:60", "Invalid minute (must be between 0 and 59 inclusive)."},
+                            {"/time " + ENDLESS_NUMBER + ":00",
+                             "Invalid hour (must be between 0 and 23 inclusive)."},
+                            {"/time 01:" + ENDLESS_NUMBER,
+                             "Invalid minute (must be between 0 and 59 inclusive)."},
                         });
     for (const char* line :
          {"/time 1:2:3", "/time noon", "/time inf", "/time nan", "/time 1e999"}) {
@@ -118,6 +130,9 @@ TEST_F(WorldCommands, RollbackCheckInspectsTheNextPunchedNodeOnce) {
     expect_replies(ann,
                    {
                        {"/rollback_check 0 5 101", "That limit is too high!"},
+                       {"/rollback_check 0 5 " + ENDLESS_NUMBER, "That limit is too high!"},
+                       {"/rollback_check " + ENDLESS_NUMBER + " " + ENDLESS_NUMBER,
+                        "Punch a node (range=inf, seconds=infs, limit=5)"},
                        {"/rollback_check 0 5 1", "Punch a node (range=0, seconds=5s, limit=1)"},
                        {"/rollback_check 1", "Punch a node (range=1, seconds=86400s, limit=5)"},
                    });
