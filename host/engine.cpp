@@ -3,11 +3,11 @@
 #include "host/callback.h"
 #include "host/parts.h"
 #include "host/players/login.h"
+#include "host/services/setting_bounds.h"
 
 namespace tesselund::host {
 namespace {
 
-constexpr double DEFAULT_SAVE_INTERVAL = 5;
 // How long a periodic save waits for delayed calls to hand over the items that they hold.
 constexpr double SAVE_PATIENCE = 5;
 
@@ -40,6 +40,7 @@ void Engine::start() {
     parts.loader.use(*parts.generator);
     parts.heat.use(*parts.generator);
     if (parts.settings.is_on("weather")) parts.rules.add_own(parts.heat.make_rule());
+    report_setting_problems(parts.settings, parts.core.log);
 }
 
 void Engine::step(double dtime) {
@@ -63,8 +64,7 @@ void Engine::step(double dtime) {
 void Engine::save_when_due(double dtime) {
     Parts& parts = *parts_;
     unsaved_seconds_ += dtime;
-    const double interval =
-        parts.settings.get_number("server_map_save_interval").value_or(DEFAULT_SAVE_INTERVAL);
+    const double interval = bounded_number(parts.settings, SAVE_INTERVAL);
     const double overdue = unsaved_seconds_ - interval;
     if (overdue < -STEP_SECONDS / 2 || (overdue < SAVE_PATIENCE && parts.time.are_items_held()))
         return;
