@@ -11,10 +11,20 @@ namespace {
 // How long a periodic save waits for delayed calls to hand over the items that they hold.
 constexpr double SAVE_PATIENCE = 5;
 
+std::unique_ptr<Parts> open_parts(Journal& journal, SettingsFile& settings, EngineOptions options) {
+    try {
+        check_database_is_writable(options.world_path);
+    } catch (const Error& error) {
+        throw Error(concat("The world ", options.world_path.string(),
+                           " could not be opened: ", error.what()));
+    }
+    return std::make_unique<Parts>(journal, settings, std::move(options));
+}
+
 }  // namespace
 
 Engine::Engine(Journal& journal, SettingsFile& settings, EngineOptions options)
-    : parts_(std::make_unique<Parts>(journal, settings, std::move(options))) {}
+    : new_files_(options.world_path), parts_(open_parts(journal, settings, std::move(options))) {}
 
 Engine::~Engine() = default;
 
@@ -40,6 +50,7 @@ void Engine::start() {
     parts.loader.use(*parts.generator);
     parts.heat.use(*parts.generator);
     if (parts.settings.is_on("weather")) parts.rules.add_own(parts.heat.make_rule());
+    new_files_.keep();
     report_setting_problems(parts.settings, parts.core.log);
 }
 
@@ -78,6 +89,7 @@ bool Engine::save() {
     unsaved_seconds_ = 0;
     parts.time.run_calls_holding_items();
     try {
+        parts.database.check_in_place();
         parts.database.transaction([&] {
             parts.time.write(parts.database);
             parts.loader.write();

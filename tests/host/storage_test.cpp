@@ -106,6 +106,44 @@ TEST_F(Storage, AFailedSaveKeepsEverythingAndIsTriedAgain) {
     expect_furnished(55);
 }
 
+TEST_F(Storage, ASaveIntoAWorldThatWasRemovedFailsAndKeepsEverything) {
+    begin();
+    furnish();
+    std::filesystem::remove_all(world_path());
+    EXPECT_FALSE(engine().save());
+    EXPECT_FALSE(engine().shutdown());
+    EXPECT_THAT(take_errors(),
+                ElementsAre(HasSubstr("world.sqlite is gone"), HasSubstr("world.sqlite is gone")));
+    EXPECT_FALSE(std::filesystem::exists(world_path()));
+    EXPECT_EQ(node(BOX).param2, 7);
+}
+
+TEST_F(Storage, ADatabaseFileThatCannotBeWrittenStopsTheStartUntilItIsMended) {
+    begin();
+    stop();
+    for (const std::string file : {"world.sqlite", "world.sqlite-shm"}) {
+        const std::string path = concat(world_path(), "/", file);
+        if (!std::filesystem::exists(path)) replace_file(path, "");
+        std::filesystem::permissions(path, std::filesystem::perms(0444));
+        EXPECT_THAT([&] { begin(); }, ThrowsMessage<Error>(concat("The world ", world_path(),
+                                                                  " could not be opened: ", path,
+                                                                  " cannot be written")));
+        std::filesystem::permissions(path, std::filesystem::perms(0600));
+        begin();
+        stop();
+    }
+}
+
+TEST_F(Storage, AStartThatFailsLeavesNothingThatItMade) {
+    const auto fail = [](Core&) { throw Error("a module is broken"); };
+    EXPECT_THROW(begin(fail), Error);
+    EXPECT_TRUE(std::filesystem::is_empty(world_path()));
+    begin();
+    stop();
+    EXPECT_THROW(begin(fail), Error);
+    EXPECT_TRUE(std::filesystem::exists(database_path()));
+}
+
 TEST_F(Storage, UnknownNamesSurviveAndAliasesApply) {
     begin();
     furnish();
