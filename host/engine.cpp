@@ -51,6 +51,8 @@ void Engine::start() {
     parts.heat.use(*parts.generator);
     if (parts.settings.is_on("weather")) parts.rules.add_own(parts.heat.make_rule());
     new_files_.keep();
+    parts.core.log.action("The server starts: world ", parts.options.world_path.string(),
+                          ", version ", VERSION);
     report_setting_problems(parts.settings, parts.core.log);
 }
 
@@ -115,8 +117,9 @@ bool Engine::save() {
     return true;
 }
 
-bool Engine::shutdown() {
+bool Engine::shutdown(std::string_view cause) {
     Parts& parts = *parts_;
+    parts.core.log.action("The server stops: ", cause);
     parts.time.run_calls_holding_items();
     run_hooks(parts.core, parts.core.hooks.on_shutdown, "a shutdown hook");
     while (!parts.players.get_connected_players().empty()) {

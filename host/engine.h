@@ -61,8 +61,8 @@ public:
     // A save that fails is logged, loses nothing, and is tried again at the next interval. So is
     // one whose database is no longer the world's file at the world's path.
     bool save();
-    // Lets everybody leave and makes the last save.
-    bool shutdown();
+    // Lets everybody leave and makes the last save. The cause goes into the log.
+    bool shutdown(std::string_view cause = "the host's request");
     bool is_shutdown_requested() const;
 
     // A refusal raises an error with the reason.

@@ -86,7 +86,7 @@ TEST_F(WorldFiles, ThatAnotherGameHasOpenStopTheSecondGameOnly) {
         cat <&3 >/dev/null; wait $COPROC_PID; echo "first: $?" >&2
         echo 'count 0,0,0..1,0,0' | game | tail -1)"),
               0);
-    EXPECT_THAT(err, HasSubstr("second: 1\nfirst: 0\n"));
+    EXPECT_THAT(err, ::testing::ContainsRegex("second: 1\n(action: [^\n]*\n)*first: 0\n"));
     EXPECT_THAT(*read_file(folder.path() / "second"), HasSubstr("already open"));
     EXPECT_EQ(JsonValue::parse(out)["result"], R"({"default:chest": 1, "default:stone": 1})"_json);
 }
