@@ -143,9 +143,9 @@ void load_auth(Core& core) {
     const bool is_key_value = core.settings.is_on("auth_kv");
     // Without them every name would be free to take, the administrator's among them.
     if (!is_key_value && has_key_value_accounts(core)) {
-        throw Error(
-            "The world keeps its accounts in the key-value store, which the setting auth_kv "
-            "turns on: start it with auth_kv = true");
+        throw Error(concat("The world ", core.server.get_worldpath(),
+                           " keeps its accounts in the key-value store, which the setting auth_kv "
+                           "turns on: start it with auth_kv = true"));
     }
     Accounts* const accounts = &core.modules.emplace<Accounts>(
         core, is_key_value ? open_key_value_accounts(core) : open_file_accounts(core));
