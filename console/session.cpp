@@ -109,11 +109,18 @@ void Session::tick() {
     }
 }
 
+std::string_view Session::end_cause() const {
+    if (is_end_requested_) return "the command quit";
+    if (world_ && world_->engine.is_shutdown_requested()) return "the command /shutdown";
+    if (is_interrupted()) return "a signal";
+    return "the end of input";
+}
+
 bool Session::finish() {
     if (std::exchange(is_over_, true)) return is_saved_;
     try {
         if (menu_) settings_.save();
-        if (world_) is_saved_ = world_->engine.shutdown();
+        if (world_) is_saved_ = world_->engine.shutdown(end_cause());
     } catch (const std::exception& error) {
         journal_.error("The last save failed: ", error.what());
         is_saved_ = false;
@@ -163,7 +170,7 @@ std::string Session::prompt() {
 
 bool Session::may_remember(std::string_view line) try {
     const std::string text = lower(trim(line));
-    if (awaited_ || is_over_ || contains(text, "passw") || contains(text, "pwd")) return false;
+    if (awaited_ || is_over_ || builtin::may_hold_password(text)) return false;
     if (text.starts_with('/')) return world_ && is_safe_chat(world_->engine.core(), text);
 
     Arguments words(text);

@@ -78,6 +78,8 @@ private:
     void start_chosen_game();
     void follow_up();
     void collect_events();
+    // What ends it, for the log.
+    std::string_view end_cause() const;
 
     void dispatch(std::string_view line, Answer& answer);
     void work_control(int number, std::string_view text, Answer& answer);

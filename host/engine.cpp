@@ -3,18 +3,28 @@
 #include "host/callback.h"
 #include "host/parts.h"
 #include "host/players/login.h"
+#include "host/services/setting_bounds.h"
 
 namespace tesselund::host {
 namespace {
 
-constexpr double DEFAULT_SAVE_INTERVAL = 5;
 // How long a periodic save waits for delayed calls to hand over the items that they hold.
 constexpr double SAVE_PATIENCE = 5;
+
+std::unique_ptr<Parts> open_parts(Journal& journal, SettingsFile& settings, EngineOptions options) {
+    try {
+        check_database_is_writable(options.world_path);
+    } catch (const Error& error) {
+        throw Error(concat("The world ", options.world_path.string(),
+                           " could not be opened: ", error.what()));
+    }
+    return std::make_unique<Parts>(journal, settings, std::move(options));
+}
 
 }  // namespace
 
 Engine::Engine(Journal& journal, SettingsFile& settings, EngineOptions options)
-    : parts_(std::make_unique<Parts>(journal, settings, std::move(options))) {}
+    : new_files_(options.world_path), parts_(open_parts(journal, settings, std::move(options))) {}
 
 Engine::~Engine() = default;
 
@@ -40,6 +50,10 @@ void Engine::start() {
     parts.loader.use(*parts.generator);
     parts.heat.use(*parts.generator);
     if (parts.settings.is_on("weather")) parts.rules.add_own(parts.heat.make_rule());
+    new_files_.keep();
+    parts.core.log.action("The server starts: world ", parts.options.world_path.string(),
+                          ", version ", VERSION);
+    report_setting_problems(parts.settings, parts.core.log);
 }
 
 void Engine::step(double dtime) {
@@ -63,8 +77,7 @@ void Engine::step(double dtime) {
 void Engine::save_when_due(double dtime) {
     Parts& parts = *parts_;
     unsaved_seconds_ += dtime;
-    const double interval =
-        parts.settings.get_number("server_map_save_interval").value_or(DEFAULT_SAVE_INTERVAL);
+    const double interval = bounded_number(parts.settings, SAVE_INTERVAL);
     const double overdue = unsaved_seconds_ - interval;
     if (overdue < -STEP_SECONDS / 2 || (overdue < SAVE_PATIENCE && parts.time.are_items_held()))
         return;
@@ -78,6 +91,7 @@ bool Engine::save() {
     unsaved_seconds_ = 0;
     parts.time.run_calls_holding_items();
     try {
+        parts.database.check_in_place();
         parts.database.transaction([&] {
             parts.time.write(parts.database);
             parts.loader.write();
@@ -103,8 +117,9 @@ bool Engine::save() {
     return true;
 }
 
-bool Engine::shutdown() {
+bool Engine::shutdown(std::string_view cause) {
     Parts& parts = *parts_;
+    parts.core.log.action("The server stops: ", cause);
     parts.time.run_calls_holding_items();
     run_hooks(parts.core, parts.core.hooks.on_shutdown, "a shutdown hook");
     while (!parts.players.get_connected_players().empty()) {

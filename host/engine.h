@@ -41,8 +41,10 @@ struct EngineOptions {
 
 class Engine {
 public:
-    // Raises an error, with the world untouched, when it is open elsewhere or can't be read.
+    // Raises an error, with the world untouched, when it is open elsewhere or can't be read or
+    // written.
     Engine(Journal& journal, SettingsFile& settings, EngineOptions options);
+    // Before `start` it removes what it made in the world's folder: the start has failed.
     ~Engine();
 
     Core& core();
@@ -56,10 +58,11 @@ public:
     // Once the game has loaded, and before anything below.
     void start();
     void step(double dtime = STEP_SECONDS);
-    // A save that fails is logged, loses nothing, and is tried again at the next interval.
+    // A save that fails is logged, loses nothing, and is tried again at the next interval. So is
+    // one whose database is no longer the world's file at the world's path.
     bool save();
-    // Lets everybody leave and makes the last save.
-    bool shutdown();
+    // Lets everybody leave and makes the last save. The cause goes into the log.
+    bool shutdown(std::string_view cause = "the host's request");
     bool is_shutdown_requested() const;
 
     // A refusal raises an error with the reason.
@@ -81,6 +84,8 @@ public:
 private:
     void save_when_due(double dtime);
 
+    // Before the parts, so that their files are closed by the time it removes any.
+    NewFiles new_files_;
     std::unique_ptr<Parts> parts_;
     double unsaved_seconds_ = 0;
 };

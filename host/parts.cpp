@@ -35,7 +35,7 @@ Parts::Parts(Journal& its_journal, SettingsFile& its_settings, EngineOptions its
       settings(its_settings),
       options(std::move(its_options)),
       config(open_world(database, settings, options)) {
-    journal.log_to_file(options.world_path / "log.txt");
+    journal.log_to_file(options.world_path / LOG_FILE);
 }
 
 Parts::~Parts() {

@@ -20,8 +20,6 @@
 
 namespace tesselund::host {
 
-inline constexpr std::string_view DATABASE_FILE = "world.sqlite";
-
 struct Parts {
     Parts(Journal& its_journal, SettingsFile& its_settings, EngineOptions its_options);
     ~Parts();

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "host/callback.h"
+#include "host/services/setting_bounds.h"
 
 namespace tesselund::host {
 namespace {
 
 constexpr double SECONDS_PER_DAY = 24 * 60 * 60;
-constexpr double DEFAULT_TIME_SPEED = 72;
 
 // From 0 up to but not including 1.
 double fraction_of(double days) {
@@ -45,8 +45,7 @@ void Timekeeper::after_holding_items(double seconds, std::function<void()> call)
 void Timekeeper::advance(Microseconds elapsed) {
     now_ += elapsed;
     clock_.follow(to_seconds(now_));
-    const double speed =
-        std::max(0.0, core_.settings.get_number("time_speed").value_or(DEFAULT_TIME_SPEED));
+    const double speed = bounded_number(core_.settings, TIME_SPEED);
     const double days = time_of_day_ + to_seconds(elapsed) / SECONDS_PER_DAY * speed;
     day_ = floor_to_int(day_ + std::floor(days));
     time_of_day_ = fraction_of(days);

@@ -31,5 +31,7 @@ public:
 std::shared_ptr<AccountStore> open_file_accounts(Core& core);
 // Takes over the world's account file, if there is one, when it is first used.
 std::shared_ptr<AccountStore> open_key_value_accounts(Core& core);
+// Whether the world's key-value store holds an account.
+bool has_key_value_accounts(Core& core);
 
 }  // namespace tesselund::builtin

@@ -140,9 +140,15 @@ bool auth_reload(Core& core) {
 }
 
 void load_auth(Core& core) {
+    const bool is_key_value = core.settings.is_on("auth_kv");
+    // Without them every name would be free to take, the administrator's among them.
+    if (!is_key_value && has_key_value_accounts(core)) {
+        throw Error(concat("The world ", core.server.get_worldpath(),
+                           " keeps its accounts in the key-value store, which the setting auth_kv "
+                           "turns on: start it with auth_kv = true"));
+    }
     Accounts* const accounts = &core.modules.emplace<Accounts>(
-        core,
-        core.settings.is_on("auth_kv") ? open_key_value_accounts(core) : open_file_accounts(core));
+        core, is_key_value ? open_key_value_accounts(core) : open_file_accounts(core));
     core.auth.builtin_auth_handler = {
         .get_auth = std::bind_front(&Accounts::get_auth, accounts),
         .create_auth = std::bind_front(&Accounts::create_auth, accounts),

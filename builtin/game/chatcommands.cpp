@@ -1,5 +1,7 @@
 #include "builtin/game/chatcommands.h"
 
+#include <algorithm>
+
 #include "builtin/game/commands/commands.h"
 #include "builtin/game/commands/parameters.h"
 #include "platform/profiler.h"
@@ -7,7 +9,26 @@
 namespace tesselund::builtin {
 namespace {
 
-// The parameter is never logged: it may be a password.
+// The `mod_origin` of a command that no module registered.
+constexpr std::string_view BUILTIN_ORIGIN = "??";
+
+// The built-in commands that log what they do in words of their own.
+constexpr std::string_view LOGGING_ITSELF[] = {
+    "ban", "clearobjects", "clearpassword", "give",     "giveme",      "grant", "kick",
+    "msg", "revoke",       "setpassword",   "shutdown", "spawnentity", "time",  "unban",
+};
+
+// So that the log can tell who did what.
+void log_command(Core& core, std::string_view name, const ChatCommandDefinition& command,
+                 std::string_view caller, std::string_view param) {
+    if (command.mod_origin == BUILTIN_ORIGIN && std::ranges::count(LOGGING_ITSELF, name) > 0)
+        return;
+    const bool is_secret = may_hold_password(name) || may_hold_password(param);
+    core.log.action(caller, " runs /", name, is_secret || param.empty() ? "" : " ",
+                    is_secret ? "" : param);
+}
+
+// The parameter is never logged here: it may be a password.
 CommandResult run_guarded(Core& core, std::string_view name, const ChatCommandDefinition& command,
                           std::string_view caller, std::string_view param) {
     core.modules.set_running(command.mod_origin);
@@ -35,16 +56,24 @@ bool dispatch(Core& core, const std::shared_ptr<Profiler>& profiler, std::string
         !missing.empty()) {
         result = failure("You don't have permission to run this command (missing privileges: ",
                          join(missing, ", "), ")");
-    } else if (profiler) {
-        profiler->time_chatcommand(line.first, run);
     } else {
-        run();
+        log_command(core, line.first, command, caller, line.rest);
+        if (profiler) {
+            profiler->time_chatcommand(line.first, run);
+        } else {
+            run();
+        }
     }
     if (result.reply) core.players.chat_send_player(caller, *result.reply);
     return true;
 }
 
 }  // namespace
+
+bool may_hold_password(std::string_view text) {
+    const std::string lowered = lower(text);
+    return contains(lowered, "passw") || contains(lowered, "pwd");
+}
 
 void register_chatcommand(Core& core, std::string_view name, ChatCommandDefinition definition) {
     definition.mod_origin = core.modules.origin();

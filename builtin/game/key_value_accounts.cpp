@@ -1,5 +1,6 @@
 // Accounts in the key-value store, a record for each, read when they are first needed.
 
+#include <algorithm>
 #include <filesystem>
 
 #include "builtin/game/account_file.h"
@@ -138,6 +139,11 @@ private:
 
 std::shared_ptr<AccountStore> open_key_value_accounts(Core& core) {
     return std::make_shared<KeyValueAccounts>(core);
+}
+
+bool has_key_value_accounts(Core& core) {
+    return std::ranges::any_of(core.key_value_store.keys(AUTH_DB),
+                               [](std::string_view key) { return key.starts_with(AUTH_PREFIX); });
 }
 
 }  // namespace tesselund::builtin

@@ -50,6 +50,8 @@ void hold(Session& session, Arguments& words, Answer&) {
         text.empty() ? ItemStack() : world.engine.core().items.read_stack(text);
     if (!stack) throw Error("An item string is NAME [COUNT [WEAR [METADATA]]].");
     world.engine.operate([&] { player.set_wielded_item(*stack); });
+    world.engine.core().log.action("The operator sets the wielded item of ",
+                                   player.get_player_name(), " to ", quote(stack->to_string()));
 }
 
 void set(Session& session, Arguments& words, Answer&) {
@@ -65,6 +67,8 @@ void set(Session& session, Arguments& words, Answer&) {
     int refused = 0;
     engine.operate(
         [&] { area.for_each([&](Cell cell) { refused += !core.world.set_node(cell, node); }); });
+    core.log.action("The operator sets ", name, param2 ? concat(" with param2 ", param2) : "",
+                    " at ", area.min, area.max == area.min ? "" : concat("..", area.max));
     if (refused > 0) throw Error(concat(refused, " of the cells could not be written."));
 }
 

@@ -1,16 +1,11 @@
 #include "host/map/active_blocks.h"
 
+#include "host/services/setting_bounds.h"
+
 namespace tesselund::host {
-namespace {
-
-constexpr int DEFAULT_RANGE = 2, MAX_RANGE = 8;
-
-}  // namespace
 
 std::vector<Area> ActiveBlocks::wanted_areas() const {
-    const int range = std::clamp(
-        floor_to_int(core_.settings.get_number("active_block_range").value_or(DEFAULT_RANGE)), 0,
-        MAX_RANGE);
+    const int range = int(bounded_number(core_.settings, ACTIVE_BLOCK_RANGE));
     std::vector<Area> areas;
     for (const ObjectRef& player : core_.players.get_connected_players()) {
         areas.push_back(Area::around(block_of(nearest_cell(player.get_pos())), range));

@@ -2,7 +2,7 @@
 #pragma once
 
 #include <filesystem>
-#include <fstream>
+#include <ostream>
 #include <vector>
 
 #include "host/events.h"
@@ -16,6 +16,8 @@ class Journal : public Log {
 public:
     // Log lines but those at "info" also go to `echo`, which is standard error in the program.
     explicit Journal(std::ostream* echo = nullptr) : echo_(echo) {}
+    Journal(const Journal&) = delete;
+    ~Journal() override;
 
     void write(LogLevel level, std::string_view line) override;
     void print(std::string_view line) override;
@@ -24,13 +26,14 @@ public:
     // What happened since the last call. The list grows until it is taken.
     std::vector<Event> take_events() { return std::exchange(events_, {}); }
 
-    // From now on log lines are also appended to that file, with the time; "" ends that.
+    // From now on log lines are also appended to that file, with the time; "" ends that. A file
+    // that cannot be opened is logged as a warning, and the log goes on without it.
     void log_to_file(const std::filesystem::path& path);
 
 private:
     std::vector<Event> events_;
     std::ostream* echo_;
-    std::ofstream file_;
+    int file_ = -1;
 };
 
 }  // namespace tesselund::host

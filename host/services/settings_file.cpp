@@ -48,11 +48,31 @@ SettingValues default_settings() {
 }
 
 SettingValues read_settings(std::string_view text) {
-    SettingValues values;
-    for (const std::string& line : split(text, "\n")) {
-        if (auto setting = read_line(line)) values[setting->first] = std::move(setting->second);
+    return read_settings_text(text).values;
+}
+
+SettingsText read_settings_text(std::string_view text) {
+    SettingsText read;
+    int number = 0;
+    for (const std::string& line : split(text, "\n", EmptyPieces::keep)) {
+        ++number;
+        std::optional<Setting> setting = read_line(line);
+        if (!setting) {
+            // Its text is not told: it may be a password that lost its key.
+            if (!trim(line).empty() && !trim(line).starts_with('#'))
+                read.problems.push_back(
+                    {number, "this is no `key = value` line; it is passed over"});
+            continue;
+        }
+        if (const auto earlier = read.lines.find(setting->first); earlier != read.lines.end()) {
+            read.problems.push_back(
+                {number, concat(quote(setting->first), " is given again, after line ",
+                                earlier->second, "; this line is used")});
+        }
+        read.lines[setting->first] = number;
+        read.values[setting->first] = std::move(setting->second);
     }
-    return values;
+    return read;
 }
 
 std::string update_settings(std::string_view old_text, SettingValues values) {
@@ -70,7 +90,9 @@ std::string update_settings(std::string_view old_text, SettingValues values) {
 
 SettingsFile::SettingsFile(std::filesystem::path path, SettingValues defaults)
     : path_(std::move(path)), defaults_(std::move(defaults)) {
-    if (!path_.empty()) stored_ = read_settings(read_file(path_).value_or(""));
+    if (path_.empty()) return;
+    read_ = read_settings_text(read_file(path_).value_or(""));
+    stored_ = read_.values;
 }
 
 std::optional<std::string> SettingsFile::get(std::string_view key) const {
@@ -84,10 +106,25 @@ void SettingsFile::set(std::string_view key, std::string_view value) {
     const std::string name(key);
     unsaved_[name] = stored_[name] = value;
     for_this_run_.erase(name);
+    read_.lines.erase(name);
 }
 
 void SettingsFile::set_for_this_run(std::string_view key, std::string_view value) {
     for_this_run_[std::string(key)] = value;
+}
+
+Texts SettingsFile::problems() const {
+    Texts problems;
+    for (const SettingsText::Problem& problem : read_.problems)
+        problems.push_back(concat(path_.string(), ", line ", problem.line, ": ", problem.text));
+    return problems;
+}
+
+std::string SettingsFile::origin_of(std::string_view key) const {
+    if (for_this_run_.contains(key)) return "the settings of this run";
+    if (const auto line = read_.lines.find(key); line != read_.lines.end())
+        return concat(path_.string(), ", line ", line->second);
+    return stored_.contains(key) ? path_.string() : "the defaults";
 }
 
 void SettingsFile::save() {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/services.h"
 
@@ -17,6 +18,19 @@ SettingValues default_settings();
 
 // Lines that are no setting are passed over, and a later line wins.
 SettingValues read_settings(std::string_view text);
+
+struct SettingsText {
+    SettingValues values;
+    // Where each value was read, counted from 1.
+    std::map<std::string, int, std::less<>> lines;
+    // A line that is no setting, or that gives a key again.
+    struct Problem {
+        int line;
+        std::string text;
+    };
+    std::vector<Problem> problems;
+};
+SettingsText read_settings_text(std::string_view text);
 // The old text with these values in place or added. Its comments and its order stay.
 std::string update_settings(std::string_view old_text, SettingValues values);
 
@@ -35,9 +49,15 @@ public:
     // Writes what was set since the last call, if anything. A failure raises an error.
     void save();
 
+    // What was wrong in the file, each with its name and line.
+    Texts problems() const;
+    // Where the value in force was given, for a message about it.
+    std::string origin_of(std::string_view key) const;
+
 private:
     std::filesystem::path path_;
     SettingValues defaults_, stored_, unsaved_, for_this_run_;
+    SettingsText read_;
 };
 
 }  // namespace tesselund::host

@@ -1,14 +1,22 @@
 #include "host/storage/database.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include "platform/error.h"
+#include "platform/text.h"
 
 namespace tesselund::host {
 namespace {
 
 void check(int result, sqlite3_stmt* statement) {
     if (result != SQLITE_OK) throw Error(sqlite3_errmsg(sqlite3_db_handle(statement)));
+}
+
+std::optional<std::pair<dev_t, ino_t>> identity_of(const std::string& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) return {};
+    return std::pair(status.st_dev, status.st_ino);
 }
 
 }  // namespace
@@ -51,8 +59,13 @@ void Rows::bind(int index, std::int64_t whole) {
     check(sqlite3_bind_int64(statement_.get(), index, whole), statement_.get());
 }
 
-Database::Database(const std::string& path) {
-    if (sqlite3_open(path.c_str(), &connection_) == SQLITE_OK) return;
+Database::Database(const std::string& path) : path_(path) {
+    if (sqlite3_open(path.c_str(), &connection_) == SQLITE_OK) {
+        // SQLite makes the file at once, so that there is one to know it by.
+        if (const char* file = sqlite3_db_filename(connection_, "main"); file && *file)
+            identity_ = identity_of(path);
+        return;
+    }
     const std::string reason = sqlite3_errmsg(connection_);
     sqlite3_close(connection_);
     throw Error(path + " could not be opened: " + reason);
@@ -73,6 +86,13 @@ void Database::transaction(const std::function<void()>& write) {
         if (!sqlite3_get_autocommit(connection_)) execute("ROLLBACK");
         throw;
     }
+}
+
+void Database::check_in_place() const {
+    if (!identity_) return;
+    const auto now = identity_of(path_);
+    if (!now) throw Error(concat(path_, " is gone: the world's folder was moved or removed"));
+    if (*now != *identity_) throw Error(concat(path_, " was replaced by another file"));
 }
 
 sqlite3_stmt* Database::prepared(std::string_view sql) {

@@ -1,13 +1,17 @@
 // SQLite through prepared statements. Every failure raises an error with SQLite's message.
 #pragma once
 
+#include <sys/types.h>
+
 #include <concepts>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -63,10 +67,16 @@ public:
     }
     // All of the writes, or, when an error is raised, none.
     void transaction(const std::function<void()>& write);
+    // Raises an error when the file that was opened is no longer the one at its path: it was
+    // removed, or put in another place, and whatever is written to it is lost.
+    void check_in_place() const;
 
 private:
     sqlite3_stmt* prepared(std::string_view sql);
 
+    std::string path_;
+    // Of the file that was opened; none for a database in memory.
+    std::optional<std::pair<dev_t, ino_t>> identity_;
     sqlite3* connection_ = nullptr;
     std::map<std::string, sqlite3_stmt*, std::less<>> statements_;
 };

@@ -17,6 +17,8 @@ namespace {
 
 constexpr std::string_view CONFIG_FILE = "world.conf";
 constexpr std::string_view MODULE_PREFIX = "load_mod_";
+// What SQLite keeps beside the database file while it is open, after its name.
+constexpr std::string_view DATABASE_COMPANIONS[] = {"", "-wal", "-shm"};
 
 std::optional<std::uint64_t> read_seed(std::string_view text) {
     std::uint64_t seed = 0;
@@ -60,6 +62,43 @@ void write_world_config(const std::filesystem::path& world, const WorldConfig& c
     for (const auto& [folder, is_on] : config.modules)
         values[concat(MODULE_PREFIX, folder)] = to_text(is_on);
     replace_file(world / CONFIG_FILE, update_settings("", std::move(values)));
+}
+
+void check_database_is_writable(const std::filesystem::path& world) {
+    namespace fs = std::filesystem;
+    constexpr fs::perms anybody_writes =
+        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    for (const std::string_view suffix : DATABASE_COMPANIONS) {
+        const fs::path file = world / concat(DATABASE_FILE, suffix);
+        std::error_code unchecked;  // A file that is not there is made.
+        const fs::file_status status = fs::status(file, unchecked);
+        if (!fs::is_regular_file(status)) continue;
+        // Even where the system would let it be written, a file that nobody may write is meant
+        // to stay as it is.
+        if (::access(file.c_str(), W_OK) != 0 ||
+            (status.permissions() & anybody_writes) == fs::perms::none) {
+            throw Error(concat(file.string(), " cannot be written"));
+        }
+    }
+}
+
+NewFiles::NewFiles(const std::filesystem::path& world) {
+    std::error_code unchecked;
+    if (!std::filesystem::exists(world, unchecked)) {
+        paths_.push_back(world);
+        return;
+    }
+    Texts names = {std::string(CONFIG_FILE), std::string(LOG_FILE)};
+    for (const std::string_view suffix : DATABASE_COMPANIONS)
+        names.push_back(concat(DATABASE_FILE, suffix));
+    for (const std::string& name : names) {
+        if (!std::filesystem::exists(world / name, unchecked)) paths_.push_back(world / name);
+    }
+}
+
+NewFiles::~NewFiles() {
+    std::error_code unchecked;  // What cannot be removed stays; the start has failed already.
+    for (const std::filesystem::path& path : paths_) std::filesystem::remove_all(path, unchecked);
 }
 
 WorldLock::WorldLock(const std::filesystem::path& world) {

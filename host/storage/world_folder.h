@@ -6,10 +6,15 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/services.h"
 
 namespace tesselund::host {
+
+inline constexpr std::string_view DATABASE_FILE = "world.sqlite";
+inline constexpr std::string_view LOG_FILE = "log.txt";
 
 // The file "world.conf".
 struct WorldConfig {
@@ -26,6 +31,25 @@ WorldConfig new_world_config(const Settings& settings, std::optional<std::uint64
 // Nothing when the folder has no such file; a damaged one raises an error.
 std::optional<WorldConfig> read_world_config(const std::filesystem::path& world);
 void write_world_config(const std::filesystem::path& world, const WorldConfig& config);
+
+// Raises an error that names the file when the database, or a file that SQLite keeps beside it,
+// is there and cannot be written: SQLite would open it for reading alone, and every save would
+// fail.
+void check_database_is_writable(const std::filesystem::path& world);
+
+// What a start is about to make in a world's folder, the folder itself among them when it is new.
+// Unless it is kept, it is removed again, so that a start that fails leaves nothing behind.
+class NewFiles {
+public:
+    explicit NewFiles(const std::filesystem::path& world);
+    NewFiles(const NewFiles&) = delete;
+    ~NewFiles();
+
+    void keep() { paths_.clear(); }
+
+private:
+    std::vector<std::filesystem::path> paths_;
+};
 
 // Held while a world is open. It ends with the process, however that ends.
 class WorldLock {

@@ -29,6 +29,18 @@ TEST_F(Commands, APlayerDigsCraftsAndPlaces) {
         R"("pos":[0.5,-2,3],"wielded":"default:pick_wood 1 300"})");
 }
 
+TEST_F(Commands, TheOperatorsWritesAndTheEndAreLogged) {
+    run("set 1,0,0..2,0,0 default:chest 3");
+    EXPECT_THAT(events("log"),
+                ElementsAre("The operator sets default:chest with param2 3 at (1,0,0)..(2,0,0)"));
+    run("hold default:pick_wood 1 300");
+    EXPECT_THAT(events("log"),
+                ElementsAre("The operator sets the wielded item of ann to \"default:pick_wood 1 "
+                            "300\""));
+    run("quit");
+    EXPECT_THAT(events("log"), Contains("The server stops: the command quit"));
+}
+
 TEST_F(Commands, AFarNodeIsLoadedAndShownWhole) {
     EXPECT_EQ(run("node 9000,0,0"), R"({"name": "air", "param2": 0, "level": 0, "light": 15,
         "heat": 20, "humidity": 50, "timer": null, "meta": {}, "lists": {}})"_json);

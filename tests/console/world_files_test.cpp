@@ -66,6 +66,20 @@ TEST_F(WorldFiles, ThatAreDamagedForeignOrNewerStopTheStartUntouched) {
     }
 }
 
+TEST_F(WorldFiles, ThatWereRemovedWhileTheGameRanAreNotReportedSaved) {
+    EXPECT_EQ(bash(R"(coproc { game; }
+        pid=$COPROC_PID; exec 3<&${COPROC[0]} 4>&${COPROC[1]}; read -ru 3
+        rm -r w; printf 'set 1,0,0 default:stone\nsave\nquit\n' >&4
+        cat <&3; wait $pid)"),
+              1);
+    const Texts answers = split(out, "\n");
+    ASSERT_THAT(answers, SizeIs(3));
+    EXPECT_EQ(JsonValue::parse(answers[1])["error"],
+              "The world could not be saved; the log says why.");
+    EXPECT_THAT(err, HasSubstr("error: The world could not be saved: w/world.sqlite is gone"));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "w"));
+}
+
 TEST_F(WorldFiles, ThatAnotherGameHasOpenStopTheSecondGameOnly) {
     EXPECT_EQ(bash(R"(coproc { game; }
         exec 3<&${COPROC[0]}; read -ru 3
@@ -74,7 +88,7 @@ TEST_F(WorldFiles, ThatAnotherGameHasOpenStopTheSecondGameOnly) {
         cat <&3 >/dev/null; wait $COPROC_PID; echo "first: $?" >&2
         echo 'count 0,0,0..1,0,0' | game | tail -1)"),
               0);
-    EXPECT_THAT(err, HasSubstr("second: 1\nfirst: 0\n"));
+    EXPECT_THAT(err, ::testing::ContainsRegex("second: 1\n(action: [^\n]*\n)*first: 0\n"));
     EXPECT_THAT(*read_file(folder.path() / "second"), HasSubstr("already open"));
     EXPECT_EQ(JsonValue::parse(out)["result"], R"({"default:chest": 1, "default:stone": 1})"_json);
 }

@@ -1,4 +1,7 @@
-// A line in the log is one line, whatever a player puts into it.
+// A line in the log is one line, whatever a player puts into it, and the log reaches its file or
+// says why not.
+#include <filesystem>
+
 #include "platform/files.h"
 #include "tests/host/host_test.h"
 
@@ -20,6 +23,40 @@ TEST_F(LogLines, EscapeTheControlCharactersBeyondAscii) {
     const std::string file = read_file(world_path() + "/log.txt").value_or("");
     EXPECT_THAT(file, HasSubstr("CHAT: <ann> hi"));
     EXPECT_THAT(file, Not(HasSubstr("\u0085")));
+}
+
+// A typed backslash must not pass for an escape; some readers end a line at U+2028, U+2029 or a
+// byte 0x85 that is no UTF-8.
+TEST_F(LogLines, EscapeBackslashesAndWhatOtherReadersTakeForALineBreak) {
+    begin();
+    join("ann").say(
+        "a\\r\u2028b\u2029c\x85"
+        "d\u0145e");
+    stop();
+    const std::string expected = "<ann> a\\\\r\\u2028b\\u2029c\\133d\u0145e";
+    EXPECT_THAT(log(LogLevel::action), Contains(HasSubstr(expected)));
+    EXPECT_THAT(read_file(world_path() + "/log.txt").value_or(""), HasSubstr(expected));
+}
+
+TEST_F(LogLines, TheFileIsTheOwnersAndTellsOfTheStartAndTheStop) {
+    begin();
+    stop();
+    const std::string path = world_path() + "/log.txt";
+    EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms(0600));
+    const std::string file = read_file(path).value_or("");
+    EXPECT_THAT(file, HasSubstr(concat("action: The server starts: world ", world_path(),
+                                       ", version ", host::VERSION, "\n")));
+    EXPECT_THAT(file, HasSubstr("action: The server stops: the host's request\n"));
+}
+
+TEST_F(LogLines, AFileThatCannotBeWrittenIsToldOnceAndTheGameGoesOn) {
+    std::filesystem::create_directory(world_path() + "/log.txt");
+    begin();
+    EXPECT_THAT(log(LogLevel::warning),
+                ElementsAre(concat(world_path(),
+                                   "/log.txt could not be opened for writing (Is a "
+                                   "directory); the log goes on without it")));
+    EXPECT_NO_THROW(join("ann").say("hi"));
 }
 
 }  // namespace

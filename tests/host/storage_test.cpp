@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "host/menu/server_list.h"
+#include "host/services/setting_bounds.h"
 #include "host/storage/bytes.h"
 #include "host/storage/world_database.h"
 #include "platform/files.h"
@@ -103,6 +104,44 @@ TEST_F(Storage, AFailedSaveKeepsEverythingAndIsTriedAgain) {
     crash();
     restart();
     expect_furnished(55);
+}
+
+TEST_F(Storage, ASaveIntoAWorldThatWasRemovedFailsAndKeepsEverything) {
+    begin();
+    furnish();
+    std::filesystem::remove_all(world_path());
+    EXPECT_FALSE(engine().save());
+    EXPECT_FALSE(engine().shutdown());
+    EXPECT_THAT(take_errors(),
+                ElementsAre(HasSubstr("world.sqlite is gone"), HasSubstr("world.sqlite is gone")));
+    EXPECT_FALSE(std::filesystem::exists(world_path()));
+    EXPECT_EQ(node(BOX).param2, 7);
+}
+
+TEST_F(Storage, ADatabaseFileThatCannotBeWrittenStopsTheStartUntilItIsMended) {
+    begin();
+    stop();
+    for (const std::string file : {"world.sqlite", "world.sqlite-shm"}) {
+        const std::string path = concat(world_path(), "/", file);
+        if (!std::filesystem::exists(path)) replace_file(path, "");
+        std::filesystem::permissions(path, std::filesystem::perms(0444));
+        EXPECT_THAT([&] { begin(); }, ThrowsMessage<Error>(concat("The world ", world_path(),
+                                                                  " could not be opened: ", path,
+                                                                  " cannot be written")));
+        std::filesystem::permissions(path, std::filesystem::perms(0600));
+        begin();
+        stop();
+    }
+}
+
+TEST_F(Storage, AStartThatFailsLeavesNothingThatItMade) {
+    const auto fail = [](Core&) { throw Error("a module is broken"); };
+    EXPECT_THROW(begin(fail), Error);
+    EXPECT_TRUE(std::filesystem::is_empty(world_path()));
+    begin();
+    stop();
+    EXPECT_THROW(begin(fail), Error);
+    EXPECT_TRUE(std::filesystem::exists(database_path()));
 }
 
 TEST_F(Storage, UnknownNamesSurviveAndAliasesApply) {
@@ -203,6 +242,32 @@ TEST_F(Storage, SettingsKeepAnyTextAndTheOperatorsComments) {
     const host::SettingsFile read(path);
     for (const std::string& text : texts) EXPECT_EQ(read.get(text), text);
     EXPECT_THAT(*read_file(path), StartsWith("# mine\nplain = new\nother=1\n"));
+}
+
+TEST_F(Storage, SettingsMistakesAreToldWithTheFileTheLineAndTheKey) {
+    const std::string path = world_path() + "/settings.conf";
+    replace_file(path,
+                 "# the server\nname = ann\n\ndefault_password hunter2\nactive_block_range = "
+                 "1000\nname = bob\ntime_speed = abc\nserver_map_save_interval = 2.5\n");
+    host::SettingsFile settings(path);
+    settings.set_for_this_run("time_speed", "-3");
+    host::Journal journal;
+    host::report_setting_problems(settings, journal);
+    Texts told;
+    for (const host::Event& event : journal.take_events())
+        told.push_back(std::get<host::LogEvent>(event).text);
+    EXPECT_THAT(told,
+                ElementsAre(path + ", line 4: this is no `key = value` line; it is passed over",
+                            path + ", line 6: \"name\" is given again, after line 2; this line "
+                                   "is used",
+                            path + ", line 5: active_block_range = \"1000\" is above 8; the game "
+                                   "uses 8",
+                            "the settings of this run: time_speed = \"-3\" is below 0; the game "
+                            "uses 0"));
+    EXPECT_EQ(settings.get("name"), "bob");
+    settings.set("active_block_range", "abc");
+    EXPECT_EQ(host::bounded_number(settings, host::ACTIVE_BLOCK_RANGE), 2);
+    EXPECT_EQ(settings.origin_of("active_block_range"), path);
 }
 
 TEST_F(Storage, SettingsAreWrittenThroughALinkAndNeverInPlaceOfADevice) {

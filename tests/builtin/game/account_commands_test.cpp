@@ -38,9 +38,9 @@ TEST_F(AccountCommands, GrantAndRevokeChangePrivilegesAndTellTheTarget) {
                         });
     EXPECT_THAT(bob.chat(), ElementsAre("ann granted you privileges: fast fly",
                                         "ann revoked privileges from you: shout swim"));
-    EXPECT_THAT(log(LogLevel::action),
-                ElementsAre("ann granted (fast, fly) privileges to bob",
-                            "ann revoked (shout, swim) privileges from bob"));
+    EXPECT_THAT(log(LogLevel::action), ElementsAre("ann granted (fast, fly) privileges to bob",
+                                                   "ann revoked (shout, swim) privileges from bob",
+                                                   "ann runs /privs cat"));
 
     ann.say("/grant bob all");
     EXPECT_THAT(core().auth.get_player_privs("bob"), SizeIs(18));
@@ -115,7 +115,8 @@ TEST_F(AccountCommands, FailWhenTheHandlerDoesNotDoIt) {
         expect_replies(ann, {{line, "Failed."}});
     }
     EXPECT_THAT(bob.chat(), IsEmpty());
-    EXPECT_THAT(log(LogLevel::action), IsEmpty());
+    EXPECT_THAT(log(LogLevel::action),
+                ElementsAre("ann runs /auth_reload", "ann runs /auth_reload"));
 }
 
 TEST_F(AccountCommands, LastLoginIsToldInUtc) {

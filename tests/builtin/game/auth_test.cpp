@@ -267,6 +267,19 @@ TEST_F(KeyValueAccounts, AreCachedUntilAReload) {
     EXPECT_EQ(privs("ann"), "");
 }
 
+TEST_F(KeyValueAccounts, StayLockedWhenTheWorldIsOpenedWithoutThem) {
+    join("ann", "pw1");
+    stop();
+    EXPECT_THAT(
+        [&] {
+            start({}, {{"auth_kv", "false"}});
+        },
+        ThrowsMessage<Error>(HasSubstr("start it with auth_kv = true")));
+    EXPECT_FALSE(fs::exists(file()));
+    start({}, {{"auth_kv", "true"}});
+    EXPECT_THROW(join("ann", "WRONG"), Error);
+}
+
 TEST_F(KeyValueAccounts, NoNameIsFreeToTakeBecauseItsAccountCannotBeRead) {
     fs::create_directory(file());
     EXPECT_THROW(handler().get_auth("ann"), Error);

@@ -44,6 +44,22 @@ TEST_F(Dispatcher, GuardsEachCommandWithItsPrivileges) {
     EXPECT_THAT(chatcommands(core()), SizeIs(32));
 }
 
+TEST_F(Dispatcher, LogsWhoRanWhatOnceAndNoPassword) {
+    const Player ann(*this, "ann");
+    register_chatcommand(core(), "wipe_pwd", {.func = [](auto...) { return CommandResult{}; }});
+    for (const char* line :
+         {"/me waves", "/teleport 1,2,3", "/grant bob fly", "/mods", "/setpassword bob hunter2",
+          "/set -n default_password hunter2", "/wipe_pwd hunter2", "/deleteblocks here"}) {
+        ann.say(line);
+    }
+    bob.say("/deleteblocks here");
+    EXPECT_THAT(log(LogLevel::action),
+                ElementsAre("ann runs /me waves", "ann runs /teleport 1,2,3",
+                            "ann granted (fly) privileges to bob", "ann runs /mods",
+                            "ann sets password of bob.", "ann runs /set", "ann runs /wipe_pwd",
+                            "ann runs /deleteblocks here"));
+}
+
 TEST_F(Dispatcher, ReportsAnErrorInACommandWithoutItsParameter) {
     register_chatcommand(core(), "login",
                          {.func = [](auto...) -> CommandResult { throw Error("no luck"); }});

@@ -53,7 +53,7 @@ TEST_F(WorldCommands, TimeIsSetByTheClockOrInTicks) {
                  {"/days", "Current day is 1"},
              });
     EXPECT_THAT(log(LogLevel::action),
-                ElementsAre("ann sets time to -6000", "ann sets time to 6:05"));
+                ElementsAre("ann sets time to -6000", "ann sets time to 6:05", "bob runs /days"));
 }
 
 TEST_F(WorldCommands, EveryMinuteReadsBackAsItWasSet) {
