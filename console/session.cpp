@@ -170,7 +170,7 @@ std::string Session::prompt() {
 
 bool Session::may_remember(std::string_view line) try {
     const std::string text = lower(trim(line));
-    if (awaited_ || is_over_ || builtin::may_hold_password(text)) return false;
+    if (awaited_ || is_over_ || may_hold_password(text)) return false;
     if (text.starts_with('/')) return world_ && is_safe_chat(world_->engine.core(), text);
 
     Arguments words(text);

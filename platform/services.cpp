@@ -2,10 +2,6 @@
 
 namespace tesselund {
 
-bool Settings::holds_password(std::string_view key) {
-    return contains(lower(key), "password");
-}
-
 std::optional<bool> Settings::get_bool(std::string_view key) const {
     const std::optional<std::string> text = get(key);
     if (!text) return {};

@@ -44,9 +44,6 @@ public:
     // A text that is no number, or no position, counts as unset.
     std::optional<double> get_number(std::string_view key) const;
     std::optional<Position> get_pos(std::string_view key) const;
-
-    // A setting whose name speaks of a password holds a secret, which no reply or log line shows.
-    static bool holds_password(std::string_view key);
 };
 
 class Clock {

@@ -70,11 +70,6 @@ bool dispatch(Core& core, const std::shared_ptr<Profiler>& profiler, std::string
 
 }  // namespace
 
-bool may_hold_password(std::string_view text) {
-    const std::string lowered = lower(text);
-    return contains(lowered, "passw") || contains(lowered, "pwd");
-}
-
 void register_chatcommand(Core& core, std::string_view name, ChatCommandDefinition definition) {
     definition.mod_origin = core.modules.origin();
     core.modules.get<ChatCommands>().insert_or_assign(std::string(name), std::move(definition));

@@ -41,10 +41,6 @@ using ChatCommands = std::map<std::string, ChatCommandDefinition, std::less<>>;
 void register_chatcommand(Core& core, std::string_view name, ChatCommandDefinition definition);
 const ChatCommands& chatcommands(const Core& core);
 
-// Whether a command's name or parameter may be, or hold, a password, which is never to be kept or
-// shown.
-bool may_hold_password(std::string_view text);
-
 // The dispatcher and the built-in commands.
 void load_chatcommands(Core& core);
 

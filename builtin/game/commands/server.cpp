@@ -26,7 +26,7 @@ std::optional<Words> find_new_setting(std::string_view param) {
 // a password is never in it.
 CommandResult tell_setting(std::string_view name, std::optional<std::string_view> value) {
     if (!value) return success(name, " = <not set>");
-    if (Settings::holds_password(name)) return success(name, " is set (a password is not shown)");
+    if (may_hold_password(name)) return success(name, " is set (a password is not shown)");
     return success(name, " = ", *value);
 }
 
