@@ -88,6 +88,7 @@ ObjectState* ObjectStore::find(ObjectId id) {
 void ObjectStore::move(ObjectId id, Position pos) {
     Slot& slot = *slots_[id.index];
     slot.state.pos = within_map(pos);
+    if (slot.state.player) players_.lamps_may_have_changed();
     if (block_of(nearest_cell(slot.state.pos)) == slot.block) return;
     leave_grid(slot);
     enter_grid(slot);
