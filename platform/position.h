@@ -11,7 +11,8 @@
 
 namespace tesselund {
 
-// No cell, object or player lies further than this from the origin along any axis.
+// No cell lies further than this from the origin along any axis, and no object or player lies
+// outside those cells.
 inline constexpr int MAP_LIMIT = 31000;
 // The map loads, turns active and is stored in cubic blocks of this edge.
 inline constexpr int BLOCK_SIZE = 16;
@@ -76,9 +77,9 @@ inline double distance(Position a, Position b) {
 // The vector of length 1 in the same direction; the zero vector stays as it is.
 Vector normalize(Vector v);
 bool is_finite(Vector v);
-// False for a position that is beyond the map's limit or no number.
+// False for a position that lies in no cell of the map, or is no number.
 constexpr bool is_in_map(Position p) {
-    const auto inside = [](double v) { return v >= -MAP_LIMIT && v <= MAP_LIMIT; };
+    const auto inside = [](double v) { return v >= -MAP_LIMIT - 0.5 && v < MAP_LIMIT + 0.5; };
     return inside(p.x) && inside(p.y) && inside(p.z);
 }
 

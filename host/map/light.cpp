@@ -54,13 +54,16 @@ void Light::cell_changing(Block& block, CellIndex index) {
     // That light can be taken back only once it leads to them again.
     if (!block.is_lit) repair();
     changed_.push_back({&block, index});
+    ++version_;
 }
 
-std::optional<int> Light::light_at(Cell cell, double time_of_day) {
+std::optional<int> Light::light_at(Cell cell, double time_of_day,
+                                   const std::vector<HeldLamp>& held) {
     const Spot spot = {map_.block_holding(cell), index_in_block(cell)};
     if (!spot.block) return {};
     repair();
-    return std::max(level(spot, LAMP), int(level(spot, SUN) * daylight(time_of_day)));
+    const int own = std::max(level(spot, LAMP), int(level(spot, SUN) * daylight(time_of_day)));
+    return held.empty() ? own : std::max(own, held_.level_at(cell, held, version_));
 }
 
 void Light::repair() {

@@ -4,22 +4,25 @@
 
 #include <vector>
 
-#include "host/map/map.h"
-#include "host/map/node_traits.h"
+#include "host/map/held_light.h"
 
 namespace tesselund::host {
 
 class Light {
 public:
-    Light(Map& map, const TraitTable& traits) : map_(map), traits_(traits) {}
+    Light(Map& map, const TraitTable& traits) : map_(map), traits_(traits), held_(map, traits) {}
 
-    void block_added(Block& block) { unlit_.push_back(&block); }
+    void block_added(Block& block) {
+        unlit_.push_back(&block);
+        ++version_;
+    }
     // Before a cell takes a node of other optics.
     void cell_changing(Block& block, CellIndex index);
     // Must run before a block leaves the map.
     void repair();
 
-    std::optional<int> light_at(Cell cell, double time_of_day);
+    // Nothing where the map is not loaded. What the players hold lights it too.
+    std::optional<int> light_at(Cell cell, double time_of_day, const std::vector<HeldLamp>& held);
 
 private:
     // Where a kind of light lies in a cell's byte.
@@ -57,6 +60,9 @@ private:
     const TraitTable& traits_;
     std::vector<Block*> unlit_;
     std::vector<Spot> changed_, bright_sun_, bright_lamp_;
+    HeldLight held_;
+    // Counts the changes of what lets light through.
+    unsigned version_ = 0;
 };
 
 }  // namespace tesselund::host

@@ -19,7 +19,11 @@ public:
         if (recent.pos != block) recent = {block, look_up(block)};
         return recent.block;
     }
-    Block* block_holding(Cell cell) const { return find(block_of(cell)); }
+    // Null where the map is not loaded. The blocks at the edge also hold cells beyond it, which
+    // are never read or written, so that there the map ends as it does where nothing is loaded.
+    Block* block_holding(Cell cell) const {
+        return MAP_AREA.contains(cell) ? find(block_of(cell)) : nullptr;
+    }
     ContentId id_at(Cell cell) const {
         const Block* block = block_holding(cell);
         return block ? block->id(index_in_block(cell)) : CONTENT_IGNORE;

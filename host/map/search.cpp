@@ -25,6 +25,16 @@ bool visit_matches_in(const Block* block, Area part, NodeSet wanted, Visit& visi
     return true;
 }
 
+// A block at the map's edge, cell by cell, since what lies beyond the edge reads as not loaded.
+template <class Visit>
+bool visit_matches_at_edge(const Map& map, Area part, NodeSet wanted, Visit& visit) {
+    bool going_on = true;
+    part.for_each([&](Cell cell) {
+        if (going_on && wanted.contains(map.id_at(cell))) going_on = visit(cell);
+    });
+    return going_on;
+}
+
 // Goes on for as long as `visit` answers true, and answers whether it came to the end.
 template <class Visit>
 bool visit_matches(const Map& map, Area area, NodeSet wanted, Visit visit) {
@@ -36,9 +46,13 @@ bool visit_matches(const Map& map, Area area, NodeSet wanted, Visit visit) {
         for (int y = first.y; y <= last.y; ++y) {
             for (int x = first.x; x <= last.x; ++x) {
                 const Block* block = map.find({x, y, z});
+                const Area part = area.overlap(cells_of(Cell{x, y, z}));
+                if (part.overlap(MAP_AREA) != part) {
+                    if (!visit_matches_at_edge(map, part, wanted, visit)) return false;
+                    continue;
+                }
                 if (block ? !block->holds_any(wanted) : !wanted.contains(CONTENT_IGNORE)) continue;
-                if (!visit_matches_in(block, area.overlap(cells_of(Cell{x, y, z})), wanted, visit))
-                    return false;
+                if (!visit_matches_in(block, part, wanted, visit)) return false;
             }
         }
     }

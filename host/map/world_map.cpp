@@ -111,7 +111,8 @@ std::optional<double> WorldMap::get_timer(Cell cell) const {
 }
 
 std::optional<int> WorldMap::do_get_node_light(Cell cell, std::optional<double> time_of_day) {
-    return parts_.light.light_at(cell, time_of_day.value_or(parts_.time.get_timeofday()));
+    return parts_.light.light_at(cell, time_of_day.value_or(parts_.time.get_timeofday()),
+                                 parts_.players.held_lamps());
 }
 
 double WorldMap::get_heat(Cell cell) const {

@@ -7,8 +7,11 @@
 namespace tesselund::host {
 namespace {
 
+// Within the outermost cells, so that what falls onto the floor of the map can rest on it.
 Position within_map(Position pos) {
-    const auto limit = [](double v) { return std::clamp<double>(v, -MAP_LIMIT, MAP_LIMIT); };
+    const auto limit = [](double v) {
+        return std::clamp(v, -MAP_LIMIT - 0.5, std::nextafter(MAP_LIMIT + 0.5, 0.0));
+    };
     return {limit(pos.x), limit(pos.y), limit(pos.z)};
 }
 
@@ -85,6 +88,7 @@ ObjectState* ObjectStore::find(ObjectId id) {
 void ObjectStore::move(ObjectId id, Position pos) {
     Slot& slot = *slots_[id.index];
     slot.state.pos = within_map(pos);
+    if (slot.state.player) players_.lamps_may_have_changed();
     if (block_of(nearest_cell(slot.state.pos)) == slot.block) return;
     leave_grid(slot);
     enter_grid(slot);

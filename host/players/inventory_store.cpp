@@ -99,6 +99,8 @@ const Inventory* InventoryStore::find(const InventoryLocation& location) const {
 }
 
 Inventory* InventoryStore::edit(const InventoryLocation& location) {
+    // The wielded item may be the light in a player's hand.
+    if (location.type == InventoryLocation::Type::player) players_.lamps_may_have_changed();
     if (location.type != InventoryLocation::Type::node)
         return const_cast<Inventory*>(find(location));
     Metadata* metadata = core_.world.edit_metadata(location.cell);

@@ -129,6 +129,7 @@ void PlayerInput::sneak(bool on) {
 void PlayerInput::wield(int index) {
     reach(InventorySlot{InventoryLocation::player(session().state.name), "main", index});
     session().state.wield_index = index;
+    parts_.players.lamps_may_have_changed();
 }
 
 void PlayerInput::say(std::string_view message) {

@@ -104,6 +104,7 @@ bool PlayerList::add(const std::string& name, const std::function<Position()>& s
     session.object = objects_.add_player(session.state, record.pos);
     objects_.find(session.object.id())->hp = record.hp;
     connected_.push_back(session.object);
+    lamps_may_have_changed();
     return !stored;
 }
 
@@ -115,6 +116,7 @@ void PlayerList::remove(const std::string& name) {
     std::erase(connected_, session.object);
     objects_.remove(session.object.id());
     sessions_.erase(sessions_.find(name));
+    lamps_may_have_changed();
 }
 
 void PlayerList::remove_kicked() {
@@ -123,6 +125,18 @@ void PlayerList::remove_kicked() {
         if (session->is_kicked) kicked.push_back(name);
     }
     for (const std::string& name : kicked) remove(name);
+}
+
+const std::vector<HeldLamp>& PlayerList::held_lamps() {
+    if (std::exchange(lamps_are_current_, true)) return lamps_;
+    lamps_.clear();
+    for (const ObjectRef& player : connected_) {
+        const int glow =
+            core_.items.definition(player.get_wielded_item()).groups.get("wield_light");
+        const int level = std::clamp(glow, 0, FULL_SUN - 1);
+        if (level > 0) lamps_.push_back({nearest_cell(player.get_pos()), level});
+    }
+    return lamps_;
 }
 
 void PlayerList::write() {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "host/map/held_light.h"
 #include "host/microseconds.h"
 #include "host/objects/object_store.h"
 #include "host/services/journal.h"
@@ -54,6 +55,11 @@ public:
     // Shows the player's own form anew, if that is the one they have open.
     void refresh_inventory_form(std::string_view name);
 
+    // The lights in the players' hands, where they stand.
+    const std::vector<HeldLamp>& held_lamps();
+    // After whatever may change them: a player's place, wielded slot or inventory.
+    void lamps_may_have_changed() { lamps_are_current_ = false; }
+
     // Brings the player in, at their saved place or else at the spawn point, and answers whether
     // they are new. No hook runs. A damaged record raises an error and stays as it is.
     bool add(const std::string& name, const std::function<Position()>& spawn_point);
@@ -76,6 +82,8 @@ private:
     std::vector<ObjectRef> connected_;
     // The records of those who left since the last save.
     std::map<std::string, std::string> unsaved_;
+    std::vector<HeldLamp> lamps_;
+    bool lamps_are_current_ = true;
 };
 
 }  // namespace tesselund::host

@@ -82,5 +82,42 @@ TEST_F(Light, RemembersARoofThatIsNotLoaded) {
     EXPECT_EQ(world().get_node_light({8, 8, 8}), 0);
 }
 
+// A lamp of its level in the player's cell, one less for each node on the way, walls in the way.
+TEST_F(Light, OfAnItemInTheHandFollowsThePlayerAndGoesWithTheItemOrThePlayer) {
+    begin([](Core& core) {
+        core.items.register_craftitem("test:candle", {.groups = {{"wield_light", 13}}});
+        core.items.register_craftitem("test:star", {.groups = {{"wield_light", 99}}});
+    });
+    // A dark room of 9 by 3 by 3, and a wall across it at x = 2.
+    fill({{-5, -1, -2}, {5, 3, 2}}, "test:stone");
+    fill({{-4, 0, -1}, {4, 2, 1}}, "air");
+    fill({{2, 0, -1}, {2, 2, 1}}, "test:stone");
+    const auto light = [&](Cell cell) { return world().get_node_light(cell).value_or(-1); };
+    const Player ann = join("ann");
+    ann.go({0, 0, 0});
+    EXPECT_EQ(light({0, 0, 0}), 0);
+
+    ann.hold("test:candle");
+    for (const auto& [cell, level] : std::vector<std::pair<Cell, int>>{
+             {{0, 0, 0}, 13}, {{1, 1, 1}, 10}, {{-4, 2, 1}, 6}, {{2, 0, 0}, 0}, {{3, 0, 0}, 0}})
+        EXPECT_EQ(light(cell), level) << pos_to_string(cell);
+
+    ann.go({-3, 0, 0});
+    EXPECT_EQ(light({0, 0, 0}), 10);
+    EXPECT_EQ(light({-1, 0, 0}), 11);
+    // Round a new wall, as a lamp's light would go.
+    set({-2, 0, 0}, "test:stone");
+    EXPECT_EQ(light({-1, 0, 0}), 9);
+
+    ann.wield(1);
+    EXPECT_EQ(light({-3, 0, 0}), 0);
+    ann.wield(0);
+    EXPECT_EQ(light({-3, 0, 0}), 13);
+    ann.hold("test:star");
+    EXPECT_EQ(light({-3, 0, 0}), 14);
+    ann.leave();
+    EXPECT_EQ(light({-3, 0, 0}), 0);
+}
+
 }  // namespace
 }  // namespace tesselund::testing

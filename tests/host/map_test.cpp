@@ -203,6 +203,53 @@ TEST_F(Map, AThinAreaIsTooLargeWhereItWouldTakeTooManyChunks) {
     EXPECT_TRUE(world().emerge_area({{}, {1023, 0, 1023}}, {}));
 }
 
+// The blocks at the edge hold cells beyond it too, from 7 past the edge above to 8 below.
+TEST_F(Map, EndsAtItsEdgeWhereItReadsAndActsAsNotLoaded) {
+    begin();
+    const NodeSet air = core().items.node_set({"air"});
+    const NodeSet unloaded = core().items.node_set({"ignore"});
+    const NodeRecord stone = core().items.node("test:stone");
+    for (const Cell beyond :
+         {Cell{MAP_LIMIT + 1, 0, 0}, Cell{0, MAP_LIMIT + 7, 0}, Cell{0, 0, MAP_LIMIT + 1},
+          Cell{-MAP_LIMIT - 1, 0, 0}, Cell{0, -MAP_LIMIT - 8, 0}, Cell{0, 0, -MAP_LIMIT - 1}}) {
+        SCOPED_TRACE(pos_to_string(beyond));
+        const Cell inside = {std::clamp(beyond.x, -MAP_LIMIT, MAP_LIMIT),
+                             std::clamp(beyond.y, -MAP_LIMIT, MAP_LIMIT),
+                             std::clamp(beyond.z, -MAP_LIMIT, MAP_LIMIT)};
+        const Area between = Area::between(inside, beyond);
+        const Area around = {between.min - Cell{1, 1, 1}, between.max + Cell{1, 1, 1}};
+        load(around.overlap(host::MAP_AREA));
+        EXPECT_EQ(node_at(inside), "air");
+        EXPECT_EQ(world().get_node(beyond).name(), "ignore");
+        EXPECT_EQ(world().get_node_light(beyond), std::nullopt);
+        EXPECT_FALSE(world().set_node(beyond, stone));
+        EXPECT_FALSE(world().swap_node(beyond, stone));
+        world().start_timer(beyond, 1);
+        EXPECT_EQ(world().get_timer(beyond), std::nullopt);
+        EXPECT_EQ(world().edit_metadata(beyond), nullptr);
+        EXPECT_FALSE(core().objects.add_entity(beyond, "test:probe"));
+
+        const std::vector<Cell> open = world().find_nodes_in_area(around, air);
+        EXPECT_TRUE(std::ranges::all_of(open, [](Cell cell) { return is_in_map(cell); }));
+        EXPECT_THAT(world().find_nodes_in_area(around, unloaded), Contains(beyond));
+        EXPECT_TRUE(world().find_node_near(inside, 1, unloaded).has_value());
+
+        VoxelBuffer voxels = world().read_voxels(around);
+        EXPECT_EQ(voxels.get(beyond), CONTENT_IGNORE);
+        std::ranges::fill(voxels.ids, stone.id());
+        world().write_voxels(voxels);
+        EXPECT_EQ(node_at(inside), "test:stone");
+        EXPECT_EQ(world().get_node(beyond).name(), "ignore");
+    }
+    // What falls onto the floor of the map lands on it.
+    join("ann").go({0, -MAP_LIMIT, 12});
+    const ObjectRef body = core().objects.add_entity({0, -MAP_LIMIT + 1, 10}, "test:probe");
+    body.set_acceleration({0, -10, 0});
+    step(2);
+    EXPECT_NEAR(body.get_pos().y, -MAP_LIMIT - 0.2, 1e-9);
+    EXPECT_EQ(body.get_velocity().y, 0);
+}
+
 TEST_F(Map, DeletingAnAreaOutsideItFails) {
     begin();
     EXPECT_FALSE(world().delete_area(Area::around({2 * MAP_LIMIT, 0, 0}, 1)));

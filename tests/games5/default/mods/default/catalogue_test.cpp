@@ -112,6 +112,24 @@ TEST_F(Catalogue, ToolsDigByRatingAndLevel) {
     }
 }
 
+TEST_F(Catalogue, WhatGivesLightInTheHandLightsADarkRoom) {
+    begin();
+    fill(Area::around({}, 3), "default:stone");
+    fill(Area::around({}, 2), "air");
+    const Player ann = join("ann");
+    ann.go({0, 0, 0});
+    const std::pair<const char*, int> cases[] = {{"default:torch", default_::LIGHT_MAX - 1},
+                                                 {"default:meselamp", default_::LIGHT_MAX},
+                                                 {"default:pick_mese", 5},
+                                                 {"default:lava_source", 5},
+                                                 {"default:cobble", 0}};
+    for (const auto& [item, level] : cases) {
+        ann.hold(item);
+        EXPECT_EQ(core().world.get_node_light({0, 0, 0}), level) << item;
+        EXPECT_EQ(core().world.get_node_light({0, 2, 0}), std::max(0, level - 2)) << item;
+    }
+}
+
 TEST_F(Catalogue, RareDropsComeInPlaceOfTheCommonOne) {
     begin();
     const std::tuple<const char*, const char*, int> cases[] = {
