@@ -9,6 +9,7 @@
 namespace tesselund::host {
 
 Block* WorldMap::block_holding(Cell cell) const {
+    if (!MAP_AREA.contains(cell)) return nullptr;
     Block* block = map_.block_holding(cell);
     return block ? block : parts_.loader.reach_from_hook(block_of(cell));
 }

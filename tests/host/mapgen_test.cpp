@@ -90,6 +90,25 @@ TEST(Mapgen, AChainOfChunksMadeForHooksEndsAfterEight) {
     EXPECT_EQ(land.count({{-32, 48, -32}, {-32, 767, -32}}, "default:mese"), 8);
 }
 
+// What a hook reaches past the top of the map, in its own chunk or in one that would be made for
+// it, is not there.
+TEST(Mapgen, AHookReachesNothingPastTheEdgeOfTheMap) {
+    Texts seen;
+    const auto marks_the_top = [&seen](Core& core) {
+        core.hooks.on_generated.add([&core, &seen](const GeneratedChunk& chunk) {
+            if (chunk.area.max.y < MAP_LIMIT) return;
+            for (const int y : {MAP_LIMIT, MAP_LIMIT + 1, chunk.area.max.y + 1}) {
+                const Cell cell{chunk.area.min.x, y, chunk.area.min.z};
+                core.world.set_node(cell, "default:mese");
+                seen.push_back(concat(y, " ", core.world.get_node(cell).name()));
+            }
+        });
+    };
+    Land land(1, {{"mg_name", "biomes"}}, marks_the_top);
+    land.load({{0, MAP_LIMIT - 10, 0}, {0, MAP_LIMIT - 10, 0}});
+    EXPECT_THAT(seen, ElementsAre("31000 default:mese", "31001 ignore", "31008 ignore"));
+}
+
 // Each cell of a plant of one node kind stands on the plant or on one of its grounds. Gives how
 // many cells the plants fill.
 int expect_standing(Land& land, Area area, const Texts& plants) {
