@@ -64,11 +64,12 @@ struct Grass {
     std::string_view withered_stem = "";
 };
 
-ItemStack place_random_height(Core& core, std::string_view stem, ItemStack held, ObjectRef placer,
-                              const PointedThing& pointed) {
+// The hand gets plain tufts back: what the held stack carried besides its count is not kept.
+ItemStack place_random_height(Core& core, std::string_view stem, const ItemStack& held,
+                              ObjectRef placer, const PointedThing& pointed) {
     const ItemStack tuft = core.items.stack(concat(stem, core.random.between(1, TALLEST_GRASS)), 1);
-    if (builtin::item_place(core, tuft, placer, pointed).stack.is_empty()) held.take_item();
-    return held;
+    const int left = builtin::item_place(core, tuft, placer, pointed).stack.count();
+    return core.items.stack(concat(stem, 1), held.count() - 1 + left);
 }
 
 void register_grass(Core& core, const Grass& grass) {

@@ -19,9 +19,17 @@ TEST_F(Plants, GrassIsPlacedAtAnyHeightAndDugAsTheLowest) {
     }
     EXPECT_THAT(heights, SizeIs(5));
 
-    protect({SPOT, SPOT});
+    // The hand gets plain tufts back, whether the placement took one or not.
+    ann.hold("default:dry_grass_1 3 7 marked");
     ann.place(GROUND);
-    EXPECT_EQ(ann.wielded(), "default:dry_grass_1 5");
+    EXPECT_EQ(ann.wielded(), "default:dry_grass_1 2");
+    ann.dig(SPOT);
+    protect({SPOT, SPOT});
+    for (const char* held : {"default:dry_grass_1 5", "default:dry_grass_1 5 7 marked"}) {
+        ann.hold(held);
+        ann.place(GROUND);
+        EXPECT_EQ(ann.wielded(), "default:dry_grass_1 5");
+    }
 }
 
 TEST_F(Plants, PapyrusComesDownFromTheDugStalkUpToAProtectedOne) {
