@@ -35,6 +35,7 @@ void complete_base_look(MobEntity& mob) {
 }
 
 const Texts& textures_in_force(const MobEntity& mob) {
+    if (!mob.own_texture.empty()) return mob.own_texture;
     if (mob.child && !mob.kind.child_texture.empty()) return mob.kind.child_texture.front();
     if (mob.gotten && !mob.kind.gotten_texture.empty()) return mob.kind.gotten_texture;
     return mob.base_texture;
@@ -51,8 +52,6 @@ MobEntity::MobEntity(Mobs& mobs, const MobKind& kind)
     : MobFields(kind.initial), mobs(mobs), kind(kind), core(mobs.core) {}
 
 void MobEntity::on_activate(std::string_view staticdata, double) {
-    if (type == MobType::monster && mobs.settings.only_peaceful_mobs) return object.remove();
-
     if (!staticdata.empty()) {
         Value saved = deserialize(staticdata);
         take_fields(saved, *this);
@@ -60,6 +59,8 @@ void MobEntity::on_activate(std::string_view staticdata, double) {
         // No save follows this activation, so a damaged text must not leave it without a state.
         if (state == State::none) state = State::stand;
     }
+    // After the saved fields, so that one which became a monster is taken as one.
+    if (type == MobType::monster && mobs.settings.only_peaceful_mobs) return object.remove();
     complete_base_look(*this);
     if (health <= 0) {
         health = core.random.between(floor_to_int(kind.hp_min), floor_to_int(kind.hp_max));
