@@ -104,6 +104,8 @@ BlastAnswer MobEntity::on_blast(double damage) {
     return kind.on_blast ? kind.on_blast(*this, damage) : do_tnt(*this, damage);
 }
 
+// Only what differs from its kind is written: thousands of creatures are saved at a time, and a
+// field that it shares with its kind follows the kind when a later start changes that.
 std::string MobEntity::snapshot() const {
     Value record = extra;
     write_fields(record, *this, &kind.initial);
