@@ -32,6 +32,23 @@ TEST_F(Plants, GrassIsPlacedAtAnyHeightAndDugAsTheLowest) {
     }
 }
 
+// A right click that hands back more than it was given makes no tufts.
+TEST_F(Plants, GrassGivesBackNoMoreThanItHeld) {
+    begin_with([](Core& core) {
+        core.items.register_node("test:generous",
+                                 {.on_rightclick = [](Cell, NodeRecord, ObjectRef, ItemStack given,
+                                                      const PointedThing&) -> NewStack {
+                                     given.set_count(5);
+                                     return given;
+                                 }});
+    });
+    const Player ann = join("ann");
+    set(GROUND, "test:generous");
+    ann.hold("default:grass_1 3");
+    ann.place(GROUND);
+    EXPECT_EQ(ann.wielded(), "default:grass_1 3");
+}
+
 TEST_F(Plants, PapyrusComesDownFromTheDugStalkUpToAProtectedOne) {
     begin();
     const Player ann = join("ann");
