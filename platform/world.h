@@ -27,6 +27,9 @@ enum class Compress { no, yes };
 // The times of day are fractions of a day.
 inline constexpr double NOON = 0.5;
 
+// The most cells that one search of an area may cover. A larger area raises an error.
+inline constexpr double MAX_SEARCH_VOLUME = 1 << 26;
+
 // A box of the map, read once, changed in memory and written back once.
 struct VoxelBuffer {
     Area area;

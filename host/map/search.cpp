@@ -2,11 +2,11 @@
 
 #include "platform/error.h"
 #include "platform/text.h"
+#include "platform/world.h"
 
 namespace tesselund::host {
 namespace {
 
-constexpr double MAX_SEARCH_VOLUME = 1 << 26;
 constexpr double MIN_SIGHT_STEP = 0.01;
 
 // The part lies within the block, which is null where the map is not loaded.

@@ -1,5 +1,7 @@
 #include "mods/default/plants.h"
 
+#include <algorithm>
+
 #include "builtin/game/digging.h"
 #include "builtin/game/placement.h"
 #include "mods/default/assets.h"
@@ -64,11 +66,13 @@ struct Grass {
     std::string_view withered_stem = "";
 };
 
-ItemStack place_random_height(Core& core, std::string_view stem, ItemStack held, ObjectRef placer,
-                              const PointedThing& pointed) {
+// The hand gets plain tufts back: what the held stack carried besides its count is not kept. A
+// right-click callback that handed back more than the one tuft it was given makes no more of them.
+ItemStack place_random_height(Core& core, std::string_view stem, const ItemStack& held,
+                              ObjectRef placer, const PointedThing& pointed) {
     const ItemStack tuft = core.items.stack(concat(stem, core.random.between(1, TALLEST_GRASS)), 1);
-    if (builtin::item_place(core, tuft, placer, pointed).stack.is_empty()) held.take_item();
-    return held;
+    const int left = builtin::item_place(core, tuft, placer, pointed).stack.count();
+    return core.items.stack(concat(stem, 1), held.count() - 1 + std::min(left, 1));
 }
 
 void register_grass(Core& core, const Grass& grass) {

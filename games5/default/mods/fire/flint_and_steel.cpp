@@ -17,8 +17,11 @@ struct Lighting {
 std::optional<Lighting> lighting_at(const World& world, const PointedThing& pointed) {
     if (!pointed.is_node()) return std::nullopt;
     const NodeRecord node = world.get_node(pointed.under);
-    if (node.name() == "tnt:tnt") return Lighting{pointed.under, "tnt:tnt_burning"};
-    if (node.name() == "tnt:gunpowder") return Lighting{pointed.under, "tnt:gunpowder_burning"};
+    // One left in a world whose explosives are off is an unknown node, and stays as it is.
+    if (node.is_registered()) {
+        if (node.name() == "tnt:tnt") return Lighting{pointed.under, "tnt:tnt_burning"};
+        if (node.name() == "tnt:gunpowder") return Lighting{pointed.under, "tnt:gunpowder_burning"};
+    }
 
     const bool is_coal = node.name() == "default:coalblock";
     if (!is_coal && node.group("flammable") < 1) return std::nullopt;

@@ -11,8 +11,8 @@ namespace {
 constexpr int EVIL_HEALTH = 20;
 
 void turn_evil(MobEntity& bunny) {
-    // Its look is its own from now on, so that it comes back from storage as it went.
-    bunny.base_texture = {"mobs_bunny_evil.png"};
+    // Its own, so that it comes back from storage as it went and its young look like bunnies.
+    bunny.own_texture = {"mobs_bunny_evil.png"};
     bunny.update_look();
     bunny.type = MobType::monster;
     // With `old_health` left behind, the next death check would take the change for a wound.

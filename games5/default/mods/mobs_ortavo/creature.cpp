@@ -35,6 +35,7 @@ void complete_base_look(MobEntity& mob) {
 }
 
 const Texts& textures_in_force(const MobEntity& mob) {
+    if (!mob.own_texture.empty()) return mob.own_texture;
     if (mob.child && !mob.kind.child_texture.empty()) return mob.kind.child_texture.front();
     if (mob.gotten && !mob.kind.gotten_texture.empty()) return mob.kind.gotten_texture;
     return mob.base_texture;
@@ -51,8 +52,6 @@ MobEntity::MobEntity(Mobs& mobs, const MobKind& kind)
     : MobFields(kind.initial), mobs(mobs), kind(kind), core(mobs.core) {}
 
 void MobEntity::on_activate(std::string_view staticdata, double) {
-    if (type == MobType::monster && mobs.settings.only_peaceful_mobs) return object.remove();
-
     if (!staticdata.empty()) {
         Value saved = deserialize(staticdata);
         take_fields(saved, *this);
@@ -60,6 +59,8 @@ void MobEntity::on_activate(std::string_view staticdata, double) {
         // No save follows this activation, so a damaged text must not leave it without a state.
         if (state == State::none) state = State::stand;
     }
+    // After the saved fields, so that one which became a monster is taken as one.
+    if (type == MobType::monster && mobs.settings.only_peaceful_mobs) return object.remove();
     complete_base_look(*this);
     if (health <= 0) {
         health = core.random.between(floor_to_int(kind.hp_min), floor_to_int(kind.hp_max));
@@ -103,6 +104,8 @@ BlastAnswer MobEntity::on_blast(double damage) {
     return kind.on_blast ? kind.on_blast(*this, damage) : do_tnt(*this, damage);
 }
 
+// Only what differs from its kind is written: thousands of creatures are saved at a time, and a
+// field that it shares with its kind follows the kind when a later start changes that.
 std::string MobEntity::snapshot() const {
     Value record = extra;
     write_fields(record, *this, &kind.initial);

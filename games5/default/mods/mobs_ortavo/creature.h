@@ -39,8 +39,10 @@ struct MobFields {
     std::optional<std::string> nametag, nametag2;
     int htimer = 0;
 
-    // The look of the adult, chosen at the first activation.
+    // The look of the adult, chosen at the first activation. A child takes after it.
     Texts base_texture;
+    // A look given to this one creature, which it shows over every other and passes to no child.
+    Texts own_texture;
     std::string base_mesh;
     XY base_size;
     Box base_colbox;

@@ -49,10 +49,23 @@ bool Mobs::is_invisible(ObjectRef player) const {
            invis->players.contains(player.get_player_name());
 }
 
-const std::vector<ObjectRef>& Mobs::objects_near(Position centre, double radius) {
-    nearby_.clear();
-    core.objects.get_objects_inside_radius(centre, radius, nearby_);
-    return nearby_;
+NearbyObjects::NearbyObjects(std::vector<std::vector<ObjectRef>>& pool, Objects& objects,
+                             Position centre, double radius)
+    : pool_(pool) {
+    if (!pool_.empty()) {
+        found_ = std::move(pool_.back());
+        pool_.pop_back();
+    }
+    objects.get_objects_inside_radius(centre, radius, found_);
+}
+
+NearbyObjects::~NearbyObjects() {
+    found_.clear();
+    pool_.push_back(std::move(found_));
+}
+
+NearbyObjects Mobs::objects_near(Position centre, double radius) {
+    return {spare_lists_, core.objects, centre, radius};
 }
 
 Mobs& install_framework(Core& core, const FrameworkRules& rules) {

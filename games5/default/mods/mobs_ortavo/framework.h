@@ -37,6 +37,26 @@ struct MobSettings {
     double difficulty = 1;
 };
 
+// The objects within a radius, in a list of the caller's own for as long as it holds this. The
+// lists go back to a pool and are handed out again, so that searching costs no allocation once the
+// pool has grown; a search that a callback makes while the caller still loops gets a list of its
+// own.
+class NearbyObjects {
+public:
+    NearbyObjects(std::vector<std::vector<ObjectRef>>& pool, Objects& objects, Position centre,
+                  double radius);
+    NearbyObjects(const NearbyObjects&) = delete;
+    NearbyObjects& operator=(const NearbyObjects&) = delete;
+    ~NearbyObjects();
+
+    auto begin() const { return found_.begin(); }
+    auto end() const { return found_.end(); }
+
+private:
+    std::vector<std::vector<ObjectRef>>& pool_;
+    std::vector<ObjectRef> found_;
+};
+
 // Every `interval` seconds, one in `chance` of the nodes may get a creature in the cell above it.
 struct SpawnDefinition {
     std::string name;
@@ -143,8 +163,7 @@ public:
     NameSet arrow_names;
     // The creature that each player is naming.
     std::map<std::string, ObjectRef, std::less<>> mob_obj;
-    // Reuses one list, which the next call overwrites: run no callback while looping over it.
-    const std::vector<ObjectRef>& objects_near(Position centre, double radius);
+    NearbyObjects objects_near(Position centre, double radius);
 
 private:
     void add_spawning_rule(SpawnDefinition rule);
@@ -153,7 +172,7 @@ private:
     Invisibility nobody_invisible_;
     std::deque<MobKind> kinds_;
     std::deque<ArrowDefinition> arrows_;
-    std::vector<ObjectRef> nearby_;
+    std::vector<std::vector<ObjectRef>> spare_lists_;
 };
 
 // True in that many of 100 draws.

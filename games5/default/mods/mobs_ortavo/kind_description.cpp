@@ -123,7 +123,8 @@ Value describe_kind(const MobKind& kind, const FrameworkRules& rules) {
     });
     write_fields(record, kind.initial);
     // Only a creature has a look of its own.
-    for (const auto name : {"base_texture", "base_mesh", "base_size", "base_colbox"}) {
+    for (const auto name :
+         {"base_texture", "own_texture", "base_mesh", "base_size", "base_colbox"}) {
         record.set(name, Value());
     }
     if (!rules.reads_attack_options) {

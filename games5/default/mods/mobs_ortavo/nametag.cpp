@@ -62,6 +62,8 @@ void update_tag(MobEntity& mob) {
                             .color = std::string(health_color(mob))});
 }
 
+// A name given while the health shows outlasts the display, for which it puts nothing aside: the
+// player paid a nametag for it.
 void set_name(MobEntity& mob, std::string name) {
     mob.nametag = std::move(name);
     mob.nametag2.reset();

@@ -44,7 +44,7 @@ bool hit_node(Projectile& arrow, Position pos) {
 
 bool hit_object(Projectile& arrow, Position pos) {
     if (!is_armed(arrow)) return false;
-    const std::vector<ObjectRef>& near = arrow.mobs.objects_near(pos, HIT_RADIUS);
+    const NearbyObjects near = arrow.mobs.objects_near(pos, HIT_RADIUS);
     const auto first = std::ranges::find_if(near, [&](ObjectRef o) { return can_hit(arrow, o); });
     if (first == near.end()) return false;
     const ObjectRef victim = *first;

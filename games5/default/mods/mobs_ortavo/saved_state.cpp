@@ -28,6 +28,7 @@ void for_each_field(auto&& visit) {
     visit("nametag", &MobFields::nametag);
     visit("nametag2", &MobFields::nametag2);
     visit("order", &MobFields::order);
+    visit("own_texture", &MobFields::own_texture);
     visit("owner", &MobFields::owner);
     visit("pause_timer", &MobFields::pause_timer);
     visit("remove_ok", &MobFields::remove_ok);

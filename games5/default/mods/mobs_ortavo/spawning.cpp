@@ -57,8 +57,9 @@ void Mobs::add_spawning_rule(SpawnDefinition rule) {
         if (*chance == 0) {
             return core.print(translate("[Mobs Ortavo] @1 has spawning disabled", rule.name));
         }
+        // A periodic rule runs with a whole chance of at least 1, and the line names that one.
         rule.chance = std::max(1, floor_to_int(*chance));
-        core.print(translate(rules.chance_changed_text, rule.name, *chance));
+        core.print(translate(rules.chance_changed_text, rule.name, rule.chance));
     }
     core.rules.register_abm({.label = rules.labels_spawning ? concat(rule.name, " spawning") : "",
                              .nodenames = rule.nodes,

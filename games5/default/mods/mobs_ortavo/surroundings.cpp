@@ -50,10 +50,16 @@ NodeRecord node_ok(const Mobs& mobs, Position pos, std::optional<NodeRecord> fal
 }
 
 ObjectRef player_near(const Core& core, Position pos, double radius) {
+    ObjectRef nearest;
+    double nearest_distance = radius;
     for (const ObjectRef player : core.players.get_connected_players()) {
-        if (distance(player.get_pos(), pos) <= radius) return player;
+        const double apart = distance(player.get_pos(), pos);
+        if (apart <= nearest_distance) {
+            nearest = player;
+            nearest_distance = apart;
+        }
     }
-    return {};
+    return nearest;
 }
 
 bool is_daytime(const MobEntity& mob) {

@@ -11,7 +11,7 @@ namespace tesselund::mobs {
 bool within_limits(Position pos, double radius);
 // The node there; the fallback, or else dirt, where it is not loaded or not registered.
 NodeRecord node_ok(const Mobs& mobs, Position pos, std::optional<NodeRecord> fallback = {});
-// The first player within that distance, or an empty handle.
+// The nearest player within that distance, or an empty handle.
 ObjectRef player_near(const Core& core, Position pos, double radius);
 // As of its last environment check.
 bool is_daytime(const MobEntity& mob);

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "builtin/game/privileges.h"
 #include "mods/protector/internal.h"
 
@@ -5,8 +7,17 @@ namespace tesselund::protector {
 namespace {
 
 constexpr double DEFAULT_RADIUS = 5;
-// Placing a protection node searches twice as far, and the host refuses to search much further.
-constexpr double LARGEST_RADIUS = 100;
+
+// Placing a protection node searches a cube of 2 × floor(2 × radius) + 1 cells along each edge, and
+// the host searches no more than MAX_SEARCH_VOLUME cells at once.
+double searchable_radius(const Core& core, double given) {
+    const int widest_reach = floor_to_int((std::cbrt(MAX_SEARCH_VOLUME) - 1) / 2);
+    if (floor_to_int(2 * given) <= widest_reach) return given;
+    const double largest = widest_reach / 2.0;
+    core.log.warning("protector_radius ", given,
+                     " is more than one area search can cover: ", largest, " is used instead");
+    return largest;
+}
 
 void load(Core& core) {
     auto& protector = core.modules.emplace<Protector>(core);
@@ -28,8 +39,8 @@ void load(Core& core) {
 Protector::Protector(Core& core)
     : core(core),
       nodes(core.items.node_set({PROTECTION_BLOCK, PROTECTION_LOGO})),
-      radius(std::min(core.settings.get_number("protector_radius").value_or(DEFAULT_RADIUS),
-                      LARGEST_RADIUS)),
+      radius(searchable_radius(
+          core, core.settings.get_number("protector_radius").value_or(DEFAULT_RADIUS))),
       drop(core.settings.is_on("protector_drop")),
       flip(core.settings.is_on("protector_flip")),
       hurt(core.settings.get_number("protector_hurt").value_or(0)),

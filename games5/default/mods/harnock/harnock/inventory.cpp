@@ -1,4 +1,6 @@
 // What a joining player gets: the model, and the inventory through which they put pieces on.
+#include <algorithm>
+
 #include "mods/default/default.h"
 #include "mods/harnock/harnock/internal.h"
 
@@ -41,6 +43,20 @@ DetachedInventoryCallbacks inventory_rules(Armor& armor, ObjectRef owner) {
     };
 }
 
+// Each recomputation after a join asks for the next, so that however many there are to be, one call
+// at a time waits for its turn. Their times are counted from the join.
+void recompute_after_join(Armor& armor, ObjectRef player, double joined, double round) {
+    const ArmorSettings& settings = armor.settings;
+    if (!(round <= settings.ARMOR_INIT_TIMES)) return;
+    const double due = joined + settings.ARMOR_INIT_DELAY * round;
+    armor.core.time.after(std::max(0.0, due - armor.core.time.get_gametime()),
+                          [&armor, player, joined, round] {
+                              armor.set_player_armor(player);
+                              if (armor.page_module.empty()) armor.update_inventory(player);
+                              recompute_after_join(armor, player, joined, round + 1);
+                          });
+}
+
 void join(Armor& armor, ObjectRef player) {
     Core& core = armor.core;
     const std::string& name = player.get_player_name();
@@ -55,16 +71,7 @@ void join(Armor& armor, ObjectRef player) {
     armor.def[name] = {};
     armor.textures[name] = {.skin = choose_skin(armor, name),
                             .preview = armor.default_skin + "_preview.png"};
-
-    // Each waits in memory from now on.
-    constexpr int MOST_INIT_TIMES = 100;
-    const int times = std::min(floor_to_int(armor.settings.ARMOR_INIT_TIMES), MOST_INIT_TIMES);
-    for (int i = 1; i <= times; ++i) {
-        core.time.after(armor.settings.ARMOR_INIT_DELAY * i, [&armor, player] {
-            armor.set_player_armor(player);
-            if (armor.page_module.empty()) armor.update_inventory(player);
-        });
-    }
+    recompute_after_join(armor, player, core.time.get_gametime(), 1);
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ std::string fill_template(std::string page, const ArmorTotals& totals, std::stri
 std::string unified_page(Armor& armor, const std::string& name, double top) {
     Form page;
     page.element("background", {XY{0.06, top}, XY{7.92, 7.52}, "harnock_ui_form.png"})
-        .label({0, 0}, "Armor")
+        .label({0, top}, "Armor")
         .image({2.5, top}, PREVIEW_SIZE, "armor_preview")
         .add(totals_labels(top));
     return fill_template(page.text(), armor.def[name], armor.textures[name].preview) +

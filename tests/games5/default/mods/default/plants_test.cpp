@@ -19,9 +19,34 @@ TEST_F(Plants, GrassIsPlacedAtAnyHeightAndDugAsTheLowest) {
     }
     EXPECT_THAT(heights, SizeIs(5));
 
-    protect({SPOT, SPOT});
+    // The hand gets plain tufts back, whether the placement took one or not.
+    ann.hold("default:dry_grass_1 3 7 marked");
     ann.place(GROUND);
-    EXPECT_EQ(ann.wielded(), "default:dry_grass_1 5");
+    EXPECT_EQ(ann.wielded(), "default:dry_grass_1 2");
+    ann.dig(SPOT);
+    protect({SPOT, SPOT});
+    for (const char* held : {"default:dry_grass_1 5", "default:dry_grass_1 5 7 marked"}) {
+        ann.hold(held);
+        ann.place(GROUND);
+        EXPECT_EQ(ann.wielded(), "default:dry_grass_1 5");
+    }
+}
+
+// A right click that hands back more than it was given makes no tufts.
+TEST_F(Plants, GrassGivesBackNoMoreThanItHeld) {
+    begin_with([](Core& core) {
+        core.items.register_node("test:generous",
+                                 {.on_rightclick = [](Cell, NodeRecord, ObjectRef, ItemStack given,
+                                                      const PointedThing&) -> NewStack {
+                                     given.set_count(5);
+                                     return given;
+                                 }});
+    });
+    const Player ann = join("ann");
+    set(GROUND, "test:generous");
+    ann.hold("default:grass_1 3");
+    ann.place(GROUND);
+    EXPECT_EQ(ann.wielded(), "default:grass_1 3");
 }
 
 TEST_F(Plants, PapyrusComesDownFromTheDugStalkUpToAProtectedOne) {

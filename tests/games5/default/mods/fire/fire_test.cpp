@@ -66,6 +66,25 @@ TEST_F(Fire, FlintAndSteelLightsWhatBurnsAndAlwaysWears) {
     EXPECT_EQ(ann.wielded(), "fire:flint_and_steel 1 1000");
 }
 
+// Explosives left in a world whose explosives are now off, or whose module is not loaded at all.
+TEST_F(Fire, FlintAndSteelLeavesUnknownExplosivesAlone) {
+    const std::pair<bool, const char*> cases[] = {
+        {true, "tnt:tnt"}, {false, "tnt:tnt"}, {false, "tnt:gunpowder"}};
+    for (const auto& [with_module, struck] : cases) {
+        begin();
+        set(fuel, struck);
+        save();
+        std::vector<Module> modules = {default_::module(), fire::module()};
+        if (with_module) modules.push_back(tnt::module());
+        start(modules, {{"enable_tnt", "false"}});
+        const Player ann = join("ann");
+        ann.hold("fire:flint_and_steel");
+        ann.use(fuel, UP);
+        EXPECT_EQ(node_at(fuel), struck) << with_module;
+        EXPECT_EQ(ann.wielded(), "fire:flint_and_steel 1 1000");
+    }
+}
+
 TEST_F(Fire, FlintAndSteelNeedsFreeAndUnprotectedAir) {
     begin();
     const Player ann = join("ann");

@@ -70,6 +70,7 @@ TEST_F(OutsidePages, OfUnifiedInventoryAreBuiltWhenItAsks) {
     wear({"harnock:helmet_gold"});
     core().modules.get<UnifiedInventory>().current_page["ann"] = "armor";
     ann.move(armor_slot(0), armor_slot(1));
+    EXPECT_THAT(page.get_formspec(ann.object(), 2), HasSubstr("label[0,2;Armor]"));
     EXPECT_THAT(page.get_formspec(ann.object(), 2), HasSubstr("label[5,2;Level: 9]"));
     EXPECT_THAT(page.get_formspec(ann.object(), 2),
                 HasSubstr("list[detached:ann_armor;armor;0,2;"));

@@ -38,6 +38,18 @@ TEST_F(Wearing, LeavesOnlyALogLineForAPlayerWhoIsGoneBeforeTheFirstTotals) {
                                            "harnock: Player reference is nil [update_inventory]"));
 }
 
+// As many as are configured, each at its time after the join.
+TEST_F(Wearing, RecomputesAsOftenAsConfiguredAfterAJoin) {
+    configure("ARMOR_INIT_TIMES = 150.5\nARMOR_INIT_DELAY = 0.1");
+    begin();
+    ann.leave();
+    const auto recomputations = [this] { return take_errors().size() / 2; };
+    step(5.02);
+    EXPECT_EQ(recomputations(), 50);
+    step(20);
+    EXPECT_EQ(recomputations(), 100);
+}
+
 TEST_F(Wearing, SoftensAPunchAndWearsEveryPiece) {
     begin();
     Texts pieces = full_set("harnock", "steel");

@@ -1,6 +1,7 @@
 #include "mods/bucket/bucket.h"
 #include "mods/dye/dye.h"
 #include "mods/mobs_animal/mobs_animal.h"
+#include "mods/mobs_ortavo/breeding.h"
 #include "mods/wool/wool.h"
 #include "tests/games5/default/mods/mobs_ortavo/pack_test.h"
 
@@ -156,6 +157,7 @@ TEST_F(Animals, ALavaOrbTurnsABunnyIntoAMonsterUntilItDies) {
     play_with({});
     fill(Area::between({14, 0, 14}, {26, 0, 26}), "default:stone");
     MobEntity& bunny = add("mobs_animal:bunny");
+    const Texts kind_look = bunny.base_texture;
     click(bunny, "mobs:lava_orb");
     EXPECT_EQ(ann.wielded(), "");
     EXPECT_THAT(bunny.object.get_properties().textures, ElementsAre("mobs_bunny_evil.png"));
@@ -171,6 +173,24 @@ TEST_F(Animals, ALavaOrbTurnsABunnyIntoAMonsterUntilItDies) {
     const ObjectRef back = entities("mobs_animal:bunny").at(0);
     EXPECT_EQ(back.entity<MobEntity>()->type, mobs::MobType::monster);
     EXPECT_THAT(back.get_properties().textures, ElementsAre("mobs_bunny_evil.png"));
+
+    // Its young look like the bunny that it was.
+    MobEntity& evil = *back.entity<MobEntity>();
+    MobEntity& mate = add("mobs_animal:bunny");
+    evil.object.set_pos(SPOT);
+    evil.horny = mate.horny = true;
+    mobs::breed(evil);
+    step(6);
+    const std::vector<ObjectRef> bunnies = entities("mobs_animal:bunny");
+    ASSERT_THAT(bunnies, SizeIs(3));
+    EXPECT_EQ(bunnies[2].get_properties().textures, kind_look);
+    save();
+
+    start({default_::module(), mobs_ortavo::module(), mobs_animal::module()},
+          {{"only_peaceful_mobs", "true"}});
+    join("ann");
+    step();
+    EXPECT_THAT(entity_names(), ElementsAre("mobs_animal:bunny", "mobs_animal:bunny"));
 }
 
 TEST_F(Animals, CreativeModeSparesTheOrbButNotTheShears) {

@@ -1,3 +1,4 @@
+#include "mods/mobs_ortavo/movement.h"
 #include "mods/mobs_ortavo/targets.h"
 #include "tests/games5/default/mods/mobs_ortavo/creature_test.h"
 
@@ -20,6 +21,21 @@ protected:
 
     int hits = 0;
 };
+
+using Standing = CreatureTest;
+
+TEST_F(Standing, AnNpcFacesTheNearestPlayerWithinItsAttention) {
+    kind.type = MobType::npc;
+    open();
+    MobEntity& npc = add();
+    const Player bob = join("bob"), cat = join("cat");
+    bob.go(east(2.5));
+    cat.go(HOME + Vector{0, 0, 1.5});
+    step(5);
+    const double yaw = npc.object.get_yaw();
+    face(npc, cat.object().get_pos());
+    EXPECT_EQ(npc.object.get_yaw(), yaw);
+}
 
 TEST_F(Attacks, AMonsterRunsUpPunchesOnceASecondAndGivesUp) {
     open();

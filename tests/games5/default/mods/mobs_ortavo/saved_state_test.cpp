@@ -62,6 +62,19 @@ TEST_F(SavedCreature, ComesBackAsItWas) {
     EXPECT_EQ(back.get_properties().collisionbox, kind.collisionbox->scaled(0.5));
 }
 
+// A field that it shares with its kind follows the kind, also one that a later start changes.
+TEST_F(SavedCreature, SavesOnlyWhatDiffersFromItsKind) {
+    open();
+    MobEntity& mob = add();
+    mob.owner = "ann";
+    mob.food = 0;
+    const Value record = deserialize(mob.get_staticdata());
+    Texts saved;
+    for (const Value::Field& field : record.fields()) saved.push_back(field.name);
+    EXPECT_THAT(saved, ElementsAre("base_colbox", "base_mesh", "base_size", "base_texture",
+                                   "health", "owner", "remove_ok", "state"));
+}
+
 TEST_F(SavedCreature, OfADamagedTextIsFresh) {
     open();
     const std::string fresh = serialize(add().describe());

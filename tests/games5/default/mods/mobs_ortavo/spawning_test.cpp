@@ -54,5 +54,29 @@ TEST(NaturalSpawning, NeedsTheRightTimeLightHeightAndRoom) {
     }
 }
 
+// The chance that the operator gives is made whole and at least 1, and the line names what the
+// rule runs with.
+TEST(NaturalSpawning, TellsTheChanceThatItRunsWith) {
+    const std::tuple<const char*, int, const char*> cases[] = {
+        {"200", 200, "200"}, {"2.7", 2, "2"}, {"-3", 1, "1"}, {"often", 5000, nullptr}};
+    for (const auto& [given, chance, told] : cases) {
+        Paddock game;
+        game.content = [](Mobs& mobs) { mobs.spawn({.name = "test:beast"}); };
+        game.open({{"test:beast_chance", given}});
+        const auto& abms = game.core().rules.registered_abms();
+        const auto rule = std::ranges::find(abms, "test:beast spawning", &AbmDefinition::label);
+        ASSERT_NE(rule, abms.end()) << given;
+        EXPECT_EQ(rule->chance, chance) << given;
+        Texts lines;
+        std::ranges::copy_if(game.console(), std::back_inserter(lines),
+                             [](std::string_view line) { return contains(line, "Chance"); });
+        EXPECT_EQ(
+            lines,
+            told ? Texts{concat("[Mobs Ortavo] Chance setting for test:beast changed to ", told)}
+                 : Texts{})
+            << given;
+    }
+}
+
 }  // namespace
 }  // namespace tesselund::testing

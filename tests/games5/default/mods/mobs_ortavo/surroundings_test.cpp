@@ -5,6 +5,20 @@ namespace {
 
 using Surroundings = CreatureTest;
 
+// A search made while the caller still loops over an earlier one, as a callback might.
+TEST_F(Surroundings, EachSearchForObjectsNearKeepsItsOwnList) {
+    open();
+    const ObjectRef here = add().object, there = add(east(10)).object;
+    const auto listed = [](const NearbyObjects& near) {
+        return std::vector<ObjectRef>(near.begin(), near.end());
+    };
+    const NearbyObjects outer = mobs().objects_near(HOME, 1);
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_THAT(listed(mobs().objects_near(east(10), 1)), ElementsAre(there));
+    }
+    EXPECT_THAT(listed(outer), ElementsAre(here));
+}
+
 TEST_F(Surroundings, AWildCreatureExpiresOnlyAwayFromPlayers) {
     kind.lifetimer = 1;
     open();

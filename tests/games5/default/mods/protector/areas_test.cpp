@@ -34,6 +34,24 @@ TEST_F(Areas, ReachTheRadiusAlongEveryAxis) {
     EXPECT_EQ(meta(HOME).get_string("infotext"), "Protection (owned by ann)");
 }
 
+// A radius is taken as given, as far as the placing of a protection node can search.
+TEST_F(Areas, ReachAnyRadiusThatCanBeSearched) {
+    const std::tuple<const char*, int, Texts> cases[] = {
+        {"101", 101, {}},
+        {"500",
+         101,
+         {"protector_radius 500 is more than one area search can cover: 101 is used instead"}},
+    };
+    for (const auto& [given, reach, warnings] : cases) {
+        SCOPED_TRACE(given);
+        claim({{"protector_radius", given}});
+        EXPECT_EQ(node_at(HOME), "protector:protect");
+        EXPECT_TRUE(refuses(bob, HOME + Cell{reach, 0, -reach}));
+        EXPECT_FALSE(refuses(bob, HOME + Cell{0, reach + 1, 0}));
+        EXPECT_EQ(log(LogLevel::warning), warnings);
+    }
+}
+
 TEST_F(Areas, HoldAfterARestartAlsoFromTheNextBlock) {
     claim();
     const Cell far_home = {320, 1, 320}, beside = far_home - Cell{3, 0, 3};
