@@ -492,7 +492,7 @@ public:
 };
 
 // The worker shares nothing with the game: a job's parameter and result cross as serialised text.
-// A result is reported as the module's that asked for the job.
+// A result is reported as the module's that asked for the job, or "??" where none was named.
 class JobQueue : public Background {
 public:
     JobQueue(Core& core, WorkerEnvironment& worker) : core_(core), worker_(worker) {}
@@ -500,8 +500,9 @@ public:
     void handle_async(WorkerEnvironment::Job job, const Value& parameter,
                       std::function<void(const Value& result)> done) override {
         if (!worker_.job_processor) throw Error("The background worker has not been started.");
+        const std::string& asker = core_.modules.running();
         jobs_.push_back(
-            {std::move(job), serialize(parameter), std::move(done), core_.modules.running()});
+            {std::move(job), serialize(parameter), std::move(done), asker.empty() ? "??" : asker});
     }
     // Each result reaches the game in the step after the job was asked for.
     void run_jobs() {

@@ -47,11 +47,14 @@ TEST(MinimalEngine, LogsWhatACallRaisesWithTheModuleThatRan) {
 
     engine.start();
     engine.time.after(0, [] { throw Error("late"); });
+    const auto fail = [](const Value&) { throw Error("lost"); };
+    engine.background.handle_async(job, Value(), fail);
     engine.core.modules.set_running("bell");
-    engine.background.handle_async(job, Value(), [](const Value&) { throw Error("lost"); });
+    engine.background.handle_async(job, Value(), fail);
     engine.step(0.05);
     EXPECT_THAT(engine.log.errors,
                 ElementsAre("Error in a delayed call of module ??: late",
+                            "Error in the result of a background job of module ??: lost",
                             "Error in the result of a background job of module bell: lost"));
 }
 
