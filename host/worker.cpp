@@ -12,8 +12,10 @@ Worker::Worker(Core& core, Journal& journal, SettingsFile& settings,
 void Worker::handle_async(WorkerEnvironment::Job job, const Value& parameter,
                           std::function<void(const Value& result)> done) {
     if (!environment_.job_processor) throw Error("The background worker has not been started.");
-    requests_.push_back({std::move(job), serialize(parameter), std::move(done),
-                         std::string(core_.modules.running())});
+    // Its result is reported as the module's that asked for it, if the game named one.
+    const std::string& asker = core_.modules.running();
+    requests_.push_back(
+        {std::move(job), serialize(parameter), std::move(done), asker.empty() ? "??" : asker});
 }
 
 void Worker::step() {

@@ -1,5 +1,6 @@
 // The examples of docs/modules.md and docs/embedding.md are the other files of this folder: the
-// docs must show them as they are compiled, and they are played here or beside them. So is the
+// docs must show them as they are compiled, and they are played here or beside them. The bell's
+// module and its test are built as the game's are, from their own CMakeLists.txt. So is the
 // game in README.md; docs/console.md must name every command and option, and docs/formats.md
 // every table.
 #include <regex>
@@ -60,8 +61,9 @@ Texts seen_on_terminal(const console::Options& options, const Texts& typed) {
 
 TEST(Docs, ShowTheExamplesAsTheyAreCompiled) {
     const std::pair<std::string_view, std::string_view> shown[] = {
-        {"modules.md", "bell.cpp"},           {"modules.md", "mods/bell/bell.h"},
-        {"modules.md", "bell_test.cpp"},      {"embedding.md", "embedding.cpp"},
+        {"modules.md", "mods/bell/init.cpp"},       {"modules.md", "mods/bell/bell.h"},
+        {"modules.md", "mods/bell/CMakeLists.txt"}, {"modules.md", "bell/bell_test.cpp"},
+        {"modules.md", "bell/CMakeLists.txt"},      {"embedding.md", "embedding.cpp"},
         {"embedding.md", "minimal_engine.h"},
     };
     for (const auto& [page, example] : shown) {

@@ -1,6 +1,6 @@
 // A whole engine in one file, from the interfaces of `platform/` alone. Every cell is loaded and
 // holds air until something is set there; nothing is saved, nothing moves and nothing is drawn.
-// What it does not serve raises an error, which the game logs where it catches it.
+// What it does not serve raises an error, which fails the callback that asked for it.
 #pragma once
 
 #include <chrono>
@@ -25,14 +25,18 @@ inline constexpr int MAIN_SLOTS = 32, CRAFT_SLOTS = 9;
     throw Error(concat("This engine has no ", what));
 }
 
-// Every call into the game goes through here: what it raises is logged, and the game goes on.
+// Every call into the game goes through here: what it raises is logged with the name of the module
+// that ran, or else of the one that made what was called ("??" for none), and the game goes on.
 template <class Call>
-bool guarded(Core& core, std::string_view what, Call&& call) {
+bool guarded(Core& core, std::string_view mod_origin, std::string_view what, Call&& call) {
+    core.modules.set_running("");
     try {
         call();
         return true;
     } catch (const std::exception& error) {
-        core.log.error("Error in ", what, ": ", error.what());
+        const std::string_view running = core.modules.running();
+        core.log.error("Error in ", what, " of module ", running.empty() ? mod_origin : running,
+                       ": ", error.what());
         return false;
     }
 }
@@ -180,7 +184,8 @@ public:
             const NodeDefinition& node = get_node(cell).definition();
             bool again = false;
             if (node.on_timer) {
-                guarded(core_, "on_timer", [&] { again = node.on_timer(cell, timer.period); });
+                guarded(core_, node.mod_origin, "on_timer",
+                        [&] { again = node.on_timer(cell, timer.period); });
             }
             if (again && !timers_.contains(cell)) start_timer(cell, timer.period);
         }
@@ -234,13 +239,16 @@ protected:
     bool do_set_node(Cell cell, NodeRecord node, Speed) override {
         const NodeRecord old = get_node(cell);
         const NodeDefinition &going = old.definition(), &coming = node.definition();
-        if (going.on_destruct) guarded(core_, "on_destruct", [&] { going.on_destruct(cell); });
+        if (going.on_destruct)
+            guarded(core_, going.mod_origin, "on_destruct", [&] { going.on_destruct(cell); });
         nodes_.insert_or_assign(cell, node);
         metadata_.erase(cell);
         timers_.erase(cell);
         if (going.after_destruct)
-            guarded(core_, "after_destruct", [&] { going.after_destruct(cell, old); });
-        if (coming.on_construct) guarded(core_, "on_construct", [&] { coming.on_construct(cell); });
+            guarded(core_, going.mod_origin, "after_destruct",
+                    [&] { going.after_destruct(cell, old); });
+        if (coming.on_construct)
+            guarded(core_, coming.mod_origin, "on_construct", [&] { coming.on_construct(cell); });
         return true;
     }
     bool do_set_node(Cell cell, std::string_view name, int param2, Speed speed) override {
@@ -354,7 +362,8 @@ public:
             case InventoryLocation::Type::detached: return find_named(detached_, where.name);
             case InventoryLocation::Type::node: break;
         }
-        return &world_.edit_metadata(where.cell)->inventory;
+        Metadata* meta = world_.edit_metadata(where.cell);
+        return meta ? &meta->inventory : nullptr;
     }
 
     std::map<std::string, Inventory, std::less<>> players;
@@ -483,19 +492,24 @@ public:
 };
 
 // The worker shares nothing with the game: a job's parameter and result cross as serialised text.
+// A result is reported as the module's that asked for the job, or "??" where none was named.
 class JobQueue : public Background {
 public:
     JobQueue(Core& core, WorkerEnvironment& worker) : core_(core), worker_(worker) {}
 
     void handle_async(WorkerEnvironment::Job job, const Value& parameter,
                       std::function<void(const Value& result)> done) override {
-        jobs_.push_back({std::move(job), serialize(parameter), std::move(done)});
+        if (!worker_.job_processor) throw Error("The background worker has not been started.");
+        const std::string& asker = core_.modules.running();
+        jobs_.push_back(
+            {std::move(job), serialize(parameter), std::move(done), asker.empty() ? "??" : asker});
     }
     // Each result reaches the game in the step after the job was asked for.
     void run_jobs() {
         for (std::deque<Job> due = std::exchange(jobs_, {}); Job & job : due) {
             const Value result = deserialize(worker_.job_processor(job.job, job.parameter));
-            guarded(core_, "the result of a background job", [&] { job.done(result); });
+            guarded(core_, job.mod_origin, "the result of a background job",
+                    [&] { job.done(result); });
         }
     }
 
@@ -504,6 +518,7 @@ private:
         WorkerEnvironment::Job job;
         std::string parameter;
         std::function<void(const Value&)> done;
+        std::string mod_origin;
     };
 
     Core& core_;
@@ -526,7 +541,8 @@ public:
     ObjectRef join(const std::string& name) {
         for (const auto& hook : core.hooks.on_prejoinplayer) {
             std::optional<std::string> refusal = "The server could not check this player";
-            guarded(core, "a pre-join hook", [&] { refusal = hook.call(name, "127.0.0.1"); });
+            guarded(core, hook.mod_origin, "a pre-join hook",
+                    [&] { refusal = hook.call(name, "127.0.0.1"); });
             if (refusal) throw Error(*refusal);
         }
         const AuthHandler& accounts = core.auth.get_auth_handler();
@@ -553,7 +569,7 @@ public:
         const ItemDefinition& item = core.items.definition(wielded);
         NewStack result;
         if (item.on_place) {
-            guarded(core, "on_place", [&] {
+            guarded(core, item.mod_origin, "on_place", [&] {
                 result = item.on_place(wielded, player, PointedThing::node(under, above));
             });
         }
@@ -561,7 +577,7 @@ public:
     }
 
     void step(double dtime) {
-        for (const auto& call : time.advance(dtime)) guarded(core, "a delayed call", call);
+        for (const auto& call : time.advance(dtime)) guarded(core, "??", "a delayed call", call);
         background.run_jobs();
         world.run_timers(dtime);
         run_hooks(core.hooks.globalstep, "a server-step hook", dtime);
@@ -595,7 +611,8 @@ private:
     template <class Signature, class... Arguments>
     void run_hooks(const HookList<Signature>& hooks, std::string_view what,
                    const Arguments&... arguments) {
-        for (const auto& hook : hooks) guarded(core, what, [&] { hook.call(arguments...); });
+        for (const auto& hook : hooks)
+            guarded(core, hook.mod_origin, what, [&] { hook.call(arguments...); });
     }
 };
 

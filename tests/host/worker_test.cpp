@@ -31,5 +31,18 @@ TEST_F(Worker, AFailedJobIsLoggedAndAnswersNothing) {
     EXPECT_THAT(take_errors(), ElementsAre(HasSubstr("out of luck")));
 }
 
+// A result that fails is the fault of the module that asked for its job, when one was named.
+TEST_F(Worker, AFailedResultIsLoggedAsTheModuleThatAskedForTheJob) {
+    begin();
+    const auto job = [](const Value&) { return Value(); };
+    const auto fail = [](const Value&) { throw Error("lost"); };
+    core().background.handle_async(job, Value(), fail);
+    core().modules.set_running("bell");
+    core().background.handle_async(job, Value(), fail);
+    step(0.05);
+    EXPECT_THAT(take_errors(), ElementsAre(HasSubstr("job of module ??: lost"),
+                                           HasSubstr("job of module bell: lost")));
+}
+
 }  // namespace
 }  // namespace tesselund::testing
