@@ -83,8 +83,12 @@ void check_database_is_writable(const std::filesystem::path& world) {
 }
 
 NewFiles::NewFiles(const std::filesystem::path& world) {
-    std::error_code unchecked;
-    if (!std::filesystem::exists(world, unchecked)) {
+    // A link is there even when what it leads to is not: the operator made it.
+    const auto is_there = [](const std::filesystem::path& path) {
+        std::error_code unchecked;
+        return std::filesystem::exists(std::filesystem::symlink_status(path, unchecked));
+    };
+    if (!is_there(world)) {
         paths_.push_back(world);
         return;
     }
@@ -92,7 +96,7 @@ NewFiles::NewFiles(const std::filesystem::path& world) {
     for (const std::string_view suffix : DATABASE_COMPANIONS)
         names.push_back(concat(DATABASE_FILE, suffix));
     for (const std::string& name : names) {
-        if (!std::filesystem::exists(world / name, unchecked)) paths_.push_back(world / name);
+        if (!is_there(world / name)) paths_.push_back(world / name);
     }
 }
 

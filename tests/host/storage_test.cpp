@@ -138,6 +138,11 @@ TEST_F(Storage, AStartThatFailsLeavesNothingThatItMade) {
     const auto fail = [](Core&) { throw Error("a module is broken"); };
     EXPECT_THROW(begin(fail), Error);
     EXPECT_TRUE(std::filesystem::is_empty(world_path()));
+    // A link that leads nowhere yet is the operator's, not the start's.
+    const std::string link = world_path() + "/log.txt";
+    std::filesystem::create_symlink("logs/log.txt", link);
+    EXPECT_THROW(begin(fail), Error);
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
     begin();
     stop();
     EXPECT_THROW(begin(fail), Error);
