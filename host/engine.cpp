@@ -24,7 +24,7 @@ std::unique_ptr<Parts> open_parts(Journal& journal, SettingsFile& settings, Engi
 }  // namespace
 
 Engine::Engine(Journal& journal, SettingsFile& settings, EngineOptions options)
-    : new_files_(options.world_path), parts_(open_parts(journal, settings, std::move(options))) {}
+    : parts_(open_parts(journal, settings, std::move(options))) {}
 
 Engine::~Engine() = default;
 
@@ -50,7 +50,7 @@ void Engine::start() {
     parts.loader.use(*parts.generator);
     parts.heat.use(*parts.generator);
     if (parts.settings.is_on("weather")) parts.rules.add_own(parts.heat.make_rule());
-    new_files_.keep();
+    parts.new_files.keep();
     parts.core.log.action("The server starts: world ", parts.options.world_path.string(),
                           ", version ", VERSION);
     report_setting_problems(parts.settings, parts.core.log);

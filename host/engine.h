@@ -84,8 +84,6 @@ public:
 private:
     void save_when_due(double dtime);
 
-    // Before the parts, so that their files are closed by the time it removes any.
-    NewFiles new_files_;
     std::unique_ptr<Parts> parts_;
     double unsaved_seconds_ = 0;
 };

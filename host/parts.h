@@ -35,6 +35,9 @@ struct Parts {
     SettingsFile& settings;
     const EngineOptions options;
     const WorldLock lock{options.world_path};
+    // After the lock and before the files, so that it removes them once they are closed and while
+    // the lock is still held.
+    NewFiles new_files{options.world_path, lock.made_folder()};
     Database database{(options.world_path / DATABASE_FILE).string()};
     const WorldConfig config;
 

@@ -82,16 +82,16 @@ void check_database_is_writable(const std::filesystem::path& world) {
     }
 }
 
-NewFiles::NewFiles(const std::filesystem::path& world) {
+NewFiles::NewFiles(const std::filesystem::path& world, bool folder_is_new) {
+    if (folder_is_new) {
+        paths_.push_back(world);
+        return;
+    }
     // A link is there even when what it leads to is not: the operator made it.
     const auto is_there = [](const std::filesystem::path& path) {
         std::error_code unchecked;
         return std::filesystem::exists(std::filesystem::symlink_status(path, unchecked));
     };
-    if (!is_there(world)) {
-        paths_.push_back(world);
-        return;
-    }
     Texts names = {std::string(CONFIG_FILE), std::string(LOG_FILE)};
     for (const std::string_view suffix : DATABASE_COMPANIONS)
         names.push_back(concat(DATABASE_FILE, suffix));
@@ -107,7 +107,7 @@ NewFiles::~NewFiles() {
 
 WorldLock::WorldLock(const std::filesystem::path& world) {
     std::error_code error;
-    std::filesystem::create_directories(world, error);
+    made_folder_ = std::filesystem::create_directories(world, error);
     descriptor_ = ::open(world.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor_ < 0) {
         throw Error(concat("The world ", world.string(), " could not be opened: ",

@@ -38,10 +38,12 @@ void write_world_config(const std::filesystem::path& world, const WorldConfig& c
 void check_database_is_writable(const std::filesystem::path& world);
 
 // What a start is about to make in a world's folder, the folder itself among them when it is new.
-// Unless it is kept, it is removed again, so that a start that fails leaves nothing behind.
+// Unless it is kept, it is removed again, so that a start that fails leaves nothing behind. It is
+// made and removed while the start holds the world's lock, so that it never takes another game's
+// files for its own.
 class NewFiles {
 public:
-    explicit NewFiles(const std::filesystem::path& world);
+    NewFiles(const std::filesystem::path& world, bool folder_is_new);
     NewFiles(const NewFiles&) = delete;
     ~NewFiles();
 
@@ -59,8 +61,11 @@ public:
     WorldLock(const WorldLock&) = delete;
     ~WorldLock();
 
+    bool made_folder() const { return made_folder_; }
+
 private:
     int descriptor_ = -1;
+    bool made_folder_ = false;
 };
 
 }  // namespace tesselund::host
