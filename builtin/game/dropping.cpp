@@ -1,5 +1,7 @@
 #include "builtin/game/dropping.h"
 
+#include <algorithm>
+
 #include "builtin/game/item_entity.h"
 
 namespace tesselund::builtin {
@@ -12,7 +14,9 @@ constexpr double TEN_YEARS = 86400.0 * 365 * 10;
 constexpr double SCATTER = 0.25;
 
 NewStack throw_from_hand(Core& core, ItemStack stack, ObjectRef player, Position pos) {
-    const int count = player.get_player_control().sneak ? 1 : stack.count();
+    // A dropped item holds no more than a full stack, and the rest of an over-full one stays.
+    const int count =
+        player.get_player_control().sneak ? 1 : std::min(stack.count(), stack.stack_max());
     const ObjectRef object = add_item(core, pos.above(THROW_HEIGHT), stack.take_item(count));
     if (!object) return std::nullopt;
 
@@ -26,7 +30,9 @@ NewStack throw_from_hand(Core& core, ItemStack stack, ObjectRef player, Position
 
 NewStack drop(Core& core, ItemStack stack, ObjectRef dropper, Position pos) {
     if (dropper.is_player()) return throw_from_hand(core, std::move(stack), dropper, pos);
-    if (!add_item(core, pos, stack)) return std::nullopt;
+    // An over-full stack goes out as full ones, since a dropped item holds no more.
+    if (!add_item(core, pos, stack.take_item(stack.stack_max()))) return std::nullopt;
+    while (!stack.is_empty()) add_item(core, pos, stack.take_item(stack.stack_max()));
     return ItemStack();
 }
 

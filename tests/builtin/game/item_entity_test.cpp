@@ -46,6 +46,16 @@ TEST_F(DroppedItems, APlayerThrowsTheStackOrOneItemWhenSneaking) {
     EXPECT_EQ(entities()[0].get_velocity(), (Vector{2, 2, 0}));
 }
 
+// A dropped item holds at most a full stack: the rest of an over-full one stays in the hand, or
+// goes out as further full stacks when nobody holds it.
+TEST_F(DroppedItems, AnOverFullStackGoesOutAsFullStacks) {
+    ann.hold("test:gem 150");
+    ann.drop();
+    EXPECT_EQ(ann.wielded(), "test:gem 51");
+    EXPECT_EQ(item_drop(core(), stack("test:gem 150"), {}, SPOT), ItemStack());
+    EXPECT_THAT(stacks(), ElementsAre("test:gem 99", "test:gem 99", "test:gem 51"));
+}
+
 TEST_F(DroppedItems, TheDropperKeepsWhatCannotBeDropped) {
     EXPECT_FALSE(item_drop(core(), stack("test:gem"), ann.object(), {9000, 0, 0}));
     EXPECT_FALSE(item_drop(core(), stack("test:gem"), {}, {9000, 0, 0}));

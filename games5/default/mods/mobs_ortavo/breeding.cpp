@@ -25,10 +25,11 @@ struct Parent {
 void give_birth(Mobs& mobs, const Parent& parent) {
     MobEntity* child = mobs.add_mob(parent.pos, parent.kind.name);
     if (!child) return;
+    // The parent's look is the child's own, so that a save or growing up does not change it.
+    child->base_texture = parent.textures;
     make_child(*child, parent.owner);
     child->collisionbox = parent.box.scaled(0.5);
     child->object.change_properties([&](ObjectProperties& properties) {
-        if (parent.kind.child_texture.empty()) properties.textures = parent.textures;
         properties.visual_size = {parent.size.x / 2, parent.size.y / 2};
         properties.collisionbox = child->collisionbox;
     });

@@ -193,6 +193,38 @@ TEST_F(Animals, ALavaOrbTurnsABunnyIntoAMonsterUntilItDies) {
     EXPECT_THAT(entity_names(), ElementsAre("mobs_animal:bunny", "mobs_animal:bunny"));
 }
 
+// Whatever colour a new bunny would draw, a young one has its parent's, after a restart too, and
+// keeps it when it grows up.
+TEST_F(Animals, AYoungBunnyKeepsItsParentsColour) {
+    for (const char* colour :
+         {"mobs_bunny_grey.png", "mobs_bunny_brown.png", "mobs_bunny_white.png"}) {
+        SCOPED_TRACE(colour);
+        play_with({});
+        fill(Area::between({14, 0, 14}, {26, 0, 26}), "default:stone");
+        MobEntity& mother = add("mobs_animal:bunny");
+        MobEntity& father = add("mobs_animal:bunny");
+        mother.base_texture = {colour};
+        mother.horny = father.horny = true;
+        mobs::breed(mother);
+        step(6);
+        restart();
+        join("ann");
+        step();
+        const std::vector<ObjectRef> bunnies = entities("mobs_animal:bunny");
+        const auto young = std::ranges::find_if(
+            bunnies, [](ObjectRef bunny) { return bunny.entity<MobEntity>()->child; });
+        ASSERT_NE(young, bunnies.end());
+        MobEntity& child = *young->entity<MobEntity>();
+        EXPECT_THAT(child.object.get_properties().textures, ElementsAre(colour));
+        while (child.child) mobs::breed(child);
+        EXPECT_THAT(child.object.get_properties().textures, ElementsAre(colour));
+
+        for (const ObjectRef bunny : entities()) bunny.remove();
+        step();
+        save();
+    }
+}
+
 TEST_F(Animals, CreativeModeSparesTheOrbButNotTheShears) {
     play_with({dye::module(), wool::module()}, {{"creative_mode", "true"}});
     click(add("mobs_animal:bunny"), "mobs:lava_orb");
