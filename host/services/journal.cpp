@@ -1,6 +1,7 @@
 #include "host/services/journal.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -88,13 +89,22 @@ void Journal::log_to_file(const std::filesystem::path& path) {
     if (file_ >= 0) ::close(file_);
     file_ = -1;
     if (path.empty()) return;
-    // It holds private messages.
-    file_ = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
-    if (file_ < 0) {
-        const std::string reason = std::generic_category().message(errno);
-        warning(path.string(), " could not be opened for writing (", reason,
-                "); the log goes on without it");
+    // It holds private messages. Only a plain file will do, and a pipe under its name is not
+    // waited for.
+    file_ = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                   0600);
+    struct stat status = {};
+    std::string reason;
+    if (file_ < 0 && errno != ENXIO) {
+        reason = std::generic_category().message(errno);
+    } else if (file_ < 0 || ::fstat(file_, &status) != 0 || !S_ISREG(status.st_mode)) {
+        reason = "it is no plain file";
     }
+    if (reason.empty()) return;
+    if (file_ >= 0) ::close(file_);
+    file_ = -1;
+    warning(path.string(), " could not be opened for writing (", reason,
+            "); the log goes on without it");
 }
 
 }  // namespace tesselund::host

@@ -1,9 +1,12 @@
 // A line in the log is one line, whatever a player puts into it, and the log reaches its file or
 // says why not.
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "platform/files.h"
 #include "tests/host/host_test.h"
+#include "tests/support/scratch_folder.h"
 
 namespace tesselund::testing {
 namespace {
@@ -57,6 +60,27 @@ TEST_F(LogLines, AFileThatCannotBeWrittenIsToldOnceAndTheGameGoesOn) {
                                    "/log.txt could not be opened for writing (Is a "
                                    "directory); the log goes on without it")));
     EXPECT_NO_THROW(join("ann").say("hi"));
+}
+
+// A pipe that nobody reads would hold up the start for good; a device keeps no log either.
+TEST(LogFile, IsAPlainFileOrNone) {
+    const ScratchFolder folder;
+    const std::filesystem::path pipe = folder.path() / "pipe", device = folder.path() / "device";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/null", device);
+    for (const std::filesystem::path& path : {device, pipe}) {
+        host::Journal journal;
+        journal.log_to_file(path);
+        std::vector<std::string> warnings;
+        for (const host::Event& event : journal.take_events()) {
+            const auto* line = std::get_if<host::LogEvent>(&event);
+            if (line && line->level == LogLevel::warning) warnings.push_back(line->text);
+        }
+        EXPECT_THAT(warnings, ElementsAre(concat(path.string(),
+                                                 " could not be opened for writing (it is no plain "
+                                                 "file); the log goes on without it")));
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
 }
 
 }  // namespace
