@@ -41,23 +41,31 @@ StopSignals::StopSignals() {
 
 StopSignals::~StopSignals() {
     let_finish();
-    watcher_.join();
     close(finished_);
     close(descriptor_);
 }
 
 void StopSignals::let_finish() {
+    if (!watcher_.joinable()) return;
     const std::uint64_t once = 1;
     // It cannot fail short of a count near 2^64.
     [[maybe_unused]] const ssize_t written = write(finished_, &once, sizeof once);
+    // Once it has ended, no nudge can still be on its way.
+    watcher_.join();
 }
 
 void StopSignals::watch(pthread_t program) const {
+    // A nudge from outside the process would otherwise cut the watcher's own waiting short.
+    sigset_t nudge;
+    sigemptyset(&nudge);
+    sigaddset(&nudge, NUDGE);
+    pthread_sigmask(SIG_BLOCK, &nudge, nullptr);
+
     pollfd sources[] = {{finished_, POLLIN, 0}, {descriptor_, POLLIN, 0}};
     while (poll(sources, std::size(sources), -1) < 0) {
     }
-    while (!sources[0].revents && poll(sources, 1, NUDGE_MILLISECONDS) == 0) {
-        pthread_kill(program, NUDGE);
+    while (!sources[0].revents) {
+        if (poll(sources, 1, NUDGE_MILLISECONDS) == 0) pthread_kill(program, NUDGE);
     }
 }
 

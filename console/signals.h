@@ -23,7 +23,7 @@ public:
     // Waits for standard input, without a limit when `milliseconds` is negative.
     Wake wait_for_input(int milliseconds) const;
 
-    // What follows, the last save, is left to run undisturbed.
+    // What follows, the last save, is left to run undisturbed: no nudge comes after it returns.
     void let_finish();
 
 private:
