@@ -14,6 +14,10 @@ double daylight(double time_of_day) {
                      std::clamp((since_midnight - dawn) / (morning - dawn), 0.0, 1.0));
 }
 
+// Only the blocks around these hold cells beyond the map's edge.
+constexpr Area INNER_BLOCKS = {blocks_of(MAP_AREA).min + Cell{1, 1, 1},
+                               blocks_of(MAP_AREA).max - Cell{1, 1, 1}};
+
 // The cells of a block that lie at that face.
 constexpr Area face_cells(int face) {
     const Cell out = FACES[face];
@@ -193,12 +197,22 @@ int Light::own_level(Spot spot, Channel channel) const {
     return under_unloaded_sky && optics(spot).passes_sun ? FULL_SUN : 0;
 }
 
+// Beyond the map's edge light only falls, straight down at full strength, as from the sky above the
+// map: it never comes round through those cells into the map.
+bool Light::keeps_within_map(Spot from, Spot to, int face, int reached) {
+    const bool within = MAP_AREA.contains(from.block->cell_at(from.index)) &&
+                        MAP_AREA.contains(to.block->cell_at(to.index));
+    return within || (face == FACE_DOWN && reached == FULL_SUN);
+}
+
 void Light::spread(Channel channel) {
     std::vector<Spot>& queue = bright(channel);
     for (std::size_t next = 0; next < queue.size(); ++next) {
         const Spot spot = queue[next];
         const int own = level(spot, channel);
         if (own <= 1) continue;
+        // A step from an inner block stays within the map.
+        const bool at_edge = !INNER_BLOCKS.contains(spot.block->pos);
         for (int face = 0; face < 6; ++face) {
             const Spot beside = step(spot, face);
             if (!beside.block || level(beside, channel) >= own) continue;
@@ -206,6 +220,7 @@ void Light::spread(Channel channel) {
             const int reached =
                 face == FACE_DOWN && own == FULL_SUN && its.passes_sun ? FULL_SUN : own - 1;
             if (!its.passes_light || level(beside, channel) >= reached) continue;
+            if (at_edge && !keeps_within_map(spot, beside, face, reached)) continue;
             set_level(beside, channel, reached);
             queue.push_back(beside);
         }

@@ -40,6 +40,7 @@ private:
     static Spot step(Spot spot, int face);
     static int level(Spot spot, Channel channel);
     static void set_level(Spot spot, Channel channel, int level);
+    static bool keeps_within_map(Spot from, Spot to, int face, int reached);
     NodeTraits::Optics optics(Spot spot) const {
         return traits_[spot.block->id(spot.index)].optics;
     }

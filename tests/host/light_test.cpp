@@ -82,6 +82,21 @@ TEST_F(Light, RemembersARoofThatIsNotLoaded) {
     EXPECT_EQ(world().get_node_light({8, 8, 8}), 0);
 }
 
+// Past the map's edge light only falls, straight down, as the sky above the map does: neither the
+// sun that comes down beside the floor nor a lamp on it finds a way round into a closed cell there.
+TEST_F(Light, GoesNoWayRoundThroughTheCellsBeyondTheEdge) {
+    begin();
+    const int floor = -MAP_LIMIT;
+    fill({{-4, floor, -4}, {4, floor + 2, 4}}, "test:stone");
+    set({3, floor, 0}, "air");
+    EXPECT_EQ(world().get_node_light({3, floor, 0}, NOON), 0);
+    set({0, floor, 0}, "test:lamp");
+    EXPECT_EQ(world().get_node_light({3, floor, 0}, 0), 0);
+    EXPECT_EQ(world().get_node_light({5, floor, 0}, NOON), 15);
+    load({{0, MAP_LIMIT, 0}, {0, MAP_LIMIT, 0}});
+    EXPECT_EQ(world().get_node_light({0, MAP_LIMIT, 0}, NOON), 15);
+}
+
 // A lamp of its level in the player's cell, one less for each node on the way, walls in the way.
 TEST_F(Light, OfAnItemInTheHandFollowsThePlayerAndGoesWithTheItemOrThePlayer) {
     begin([](Core& core) {
