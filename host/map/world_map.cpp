@@ -9,9 +9,10 @@
 namespace tesselund::host {
 
 Block* WorldMap::block_holding(Cell cell) const {
-    if (!MAP_AREA.contains(cell)) return nullptr;
     Block* block = map_.block_holding(cell);
-    return block ? block : parts_.loader.reach_from_hook(block_of(cell));
+    // Beyond the map's edge no hook makes a chunk either.
+    if (block || !MAP_AREA.contains(cell)) return block;
+    return parts_.loader.reach_from_hook(block_of(cell));
 }
 
 NodeRecord WorldMap::get_node(Cell cell) const {
