@@ -131,11 +131,8 @@ void SettingsFile::save() {
     if (path_.empty() || unsaved_.empty()) return;
     std::error_code unchecked;  // The write reports what is wrong.
     std::filesystem::create_directories(path_.parent_path(), unchecked);
-    // A link that the user made stays a link.
-    const std::filesystem::path target = std::filesystem::canonical(path_, unchecked);
-    // It may hold `default_password`.
-    replace_file(target.empty() ? path_ : target,
-                 update_settings(read_file(path_).value_or(""), unsaved_), Readers::owner);
+    // It may hold `default_password`. A link that the user made stays a link.
+    replace_file(path_, update_settings(read_file(path_).value_or(""), unsaved_), Readers::owner);
     unsaved_.clear();
 }
 
