@@ -11,20 +11,10 @@ namespace {
 // How long a periodic save waits for delayed calls to hand over the items that they hold.
 constexpr double SAVE_PATIENCE = 5;
 
-std::unique_ptr<Parts> open_parts(Journal& journal, SettingsFile& settings, EngineOptions options) {
-    try {
-        check_database_is_writable(options.world_path);
-    } catch (const Error& error) {
-        throw Error(concat("The world ", options.world_path.string(),
-                           " could not be opened: ", error.what()));
-    }
-    return std::make_unique<Parts>(journal, settings, std::move(options));
-}
-
 }  // namespace
 
 Engine::Engine(Journal& journal, SettingsFile& settings, EngineOptions options)
-    : parts_(open_parts(journal, settings, std::move(options))) {}
+    : parts_(std::make_unique<Parts>(journal, settings, std::move(options))) {}
 
 Engine::~Engine() = default;
 

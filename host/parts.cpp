@@ -7,6 +7,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
+[[noreturn]] void refuse_world(const EngineOptions& options, const Error& error) {
+    throw Error(
+        concat("The world ", options.world_path.string(), " could not be opened: ", error.what()));
+}
+
+// Checked before SQLite opens it, which it would do for reading alone.
+std::string writable_database(const EngineOptions& options) try {
+    check_database_is_writable(options.world_path);
+    return (options.world_path / DATABASE_FILE).string();
+} catch (const Error& error) {
+    refuse_world(options, error);
+}
+
 // The database is checked before anything is written beside it.
 WorldConfig open_world(Database& database, const Settings& settings,
                        const EngineOptions& options) try {
@@ -24,8 +37,7 @@ WorldConfig open_world(Database& database, const Settings& settings,
     write_world_config(options.world_path, *config);
     return *config;
 } catch (const Error& error) {
-    throw Error(
-        concat("The world ", options.world_path.string(), " could not be opened: ", error.what()));
+    refuse_world(options, error);
 }
 
 }  // namespace
@@ -34,6 +46,7 @@ Parts::Parts(Journal& its_journal, SettingsFile& its_settings, EngineOptions its
     : journal(its_journal),
       settings(its_settings),
       options(std::move(its_options)),
+      database(writable_database(options)),
       config(open_world(database, settings, options)) {
     journal.log_to_file(options.world_path / LOG_FILE);
 }

@@ -38,7 +38,7 @@ struct Parts {
     // After the lock and before the files, so that it removes them once they are closed and while
     // the lock is still held.
     NewFiles new_files{options.world_path, lock.made_folder()};
-    Database database{(options.world_path / DATABASE_FILE).string()};
+    Database database;
     const WorldConfig config;
 
     HostClock clock{options.seed};
