@@ -2,10 +2,10 @@
 #include <algorithm>
 
 #include "bench/ratio.h"
-#include "games5/default/game.h"
-#include "mods/protector/protector.h"
-#include "mods/tnt/shells.h"
-#include "mods/tnt/tnt.h"
+#include "tesselund/games5/default/game.h"
+#include "tesselund/games5/default/mods/protector/protector.h"
+#include "tesselund/games5/default/mods/tnt/shells.h"
+#include "tesselund/games5/default/mods/tnt/tnt.h"
 #include "tests/support/game.h"
 
 namespace tesselund::bench {

@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "bench/ratio.h"
-#include "builtin/game/falling.h"
-#include "games5/default/game.h"
+#include "tesselund/builtin/game/falling.h"
+#include "tesselund/games5/default/game.h"
 #include "tests/support/game.h"
 
 namespace tesselund::bench {

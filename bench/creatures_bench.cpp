@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "bench/ratio.h"
-#include "games5/default/game.h"
-#include "mods/mobs_ortavo/mobs_ortavo.h"
+#include "tesselund/games5/default/game.h"
+#include "tesselund/games5/default/mods/mobs_ortavo/mobs_ortavo.h"
 #include "tests/support/game.h"
 
 namespace tesselund::bench {

@@ -1,7 +1,7 @@
 // Searches, objects within a radius, and the memory of a block, with the whole game loaded.
 #include "bench/ratio.h"
-#include "games5/default/game.h"
-#include "host/parts.h"
+#include "tesselund/games5/default/game.h"
+#include "tesselund/host/parts.h"
 #include "tests/support/game.h"
 
 namespace tesselund::bench {

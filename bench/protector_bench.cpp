@@ -1,7 +1,7 @@
 // The protection test, which every change of the world asks, with the whole game loaded.
 #include "bench/ratio.h"
-#include "games5/default/game.h"
-#include "mods/protector/protector.h"
+#include "tesselund/games5/default/game.h"
+#include "tesselund/games5/default/mods/protector/protector.h"
 #include "tests/support/game.h"
 
 namespace tesselund::bench {

@@ -4,8 +4,8 @@
 #include <chrono>
 #include <vector>
 
-#include "platform/node.h"
-#include "platform/position.h"
+#include "tesselund/platform/node.h"
+#include "tesselund/platform/position.h"
 
 namespace tesselund::bench {
 namespace {

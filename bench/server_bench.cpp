@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "bench/ratio.h"
-#include "games5/default/game.h"
-#include "host/parts.h"
+#include "tesselund/games5/default/game.h"
+#include "tesselund/host/parts.h"
 #include "tests/support/game.h"
 
 namespace tesselund::bench {

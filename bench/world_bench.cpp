@@ -1,8 +1,8 @@
 // Generating land, and keeping it alive with the periodic rules.
 #include "bench/ratio.h"
-#include "games5/default/game.h"
-#include "host/parts.h"
-#include "mods/default/default.h"
+#include "tesselund/games5/default/game.h"
+#include "tesselund/games5/default/mods/default/default.h"
+#include "tesselund/host/parts.h"
 #include "tests/support/game.h"
 
 namespace tesselund::bench {

@@ -44,13 +44,12 @@ function(tesselund_library name)
 endfunction()
 
 # tesselund_module([SOURCES pattern...] [USES folder...]) makes the target mod_FOLDER of the game
-# module in this folder. Its headers are included as "mods/FOLDER/...".
+# module in this folder.
 function(tesselund_module)
     cmake_parse_arguments(PARSE_ARGV 0 arg "" "" "SOURCES;USES")
     cmake_path(GET CMAKE_CURRENT_SOURCE_DIR FILENAME folder)
     list(TRANSFORM arg_USES PREPEND mod_)
     tesselund_library(mod_${folder} SOURCES ${arg_SOURCES} USES builtin_game ${arg_USES})
-    target_include_directories(mod_${folder} PUBLIC ${PROJECT_SOURCE_DIR}/games5/default)
     set_property(GLOBAL APPEND PROPERTY TESSELUND_MODULES mod_${folder})
 endfunction()
 

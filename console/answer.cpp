@@ -1,6 +1,6 @@
 #include "console/answer.h"
 
-#include "host/services/journal.h"
+#include "tesselund/host/services/journal.h"
 
 namespace tesselund::console {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "host/events.h"
-#include "platform/value.h"
+#include "tesselund/host/events.h"
+#include "tesselund/platform/value.h"
 
 namespace tesselund::console {
 

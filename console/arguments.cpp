@@ -1,6 +1,6 @@
 #include "console/arguments.h"
 
-#include "platform/error.h"
+#include "tesselund/platform/error.h"
 
 namespace tesselund::console {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/form.h"
-#include "platform/position.h"
+#include "tesselund/platform/form.h"
+#include "tesselund/platform/position.h"
 
 namespace tesselund::console {
 

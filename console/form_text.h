@@ -5,7 +5,7 @@
 #include <string>
 
 #include "console/form_view.h"
-#include "platform/item_stack.h"
+#include "tesselund/platform/item_stack.h"
 
 namespace tesselund::console {
 

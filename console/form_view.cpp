@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/error.h"
-#include "platform/form_reader.h"
+#include "tesselund/platform/error.h"
+#include "tesselund/platform/form_reader.h"
 
 namespace tesselund::console {
 namespace {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/form.h"
+#include "tesselund/platform/form.h"
 
 namespace tesselund::console {
 

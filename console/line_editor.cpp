@@ -8,7 +8,7 @@
 #include <clocale>
 #include <cwchar>
 
-#include "platform/error.h"
+#include "tesselund/platform/error.h"
 
 namespace tesselund::console {
 namespace {

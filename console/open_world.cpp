@@ -1,9 +1,9 @@
 #include "console/open_world.h"
 
-#include "builtin/init.h"
 #include "console/arguments.h"
-#include "games5/default/game.h"
-#include "host/services/passwords.h"
+#include "tesselund/builtin/init.h"
+#include "tesselund/games5/default/game.h"
+#include "tesselund/host/services/passwords.h"
 
 namespace tesselund::console {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "console/options.h"
-#include "host/engine.h"
+#include "tesselund/host/engine.h"
 
 namespace tesselund::console {
 

@@ -5,7 +5,7 @@
 #include <charconv>
 #include <cstdlib>
 
-#include "host/engine.h"
+#include "tesselund/host/engine.h"
 
 namespace tesselund::console {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <variant>
 
-#include "platform/text.h"
+#include "tesselund/platform/text.h"
 
 namespace tesselund::console {
 

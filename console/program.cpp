@@ -5,10 +5,10 @@
 #include <csignal>
 #include <iostream>
 
-#include "builtin/mainmenu/setting_types.h"
 #include "console/line_editor.h"
 #include "console/piped_input.h"
 #include "console/screen.h"
+#include "tesselund/builtin/mainmenu/setting_types.h"
 
 namespace tesselund::console {
 namespace {

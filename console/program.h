@@ -1,7 +1,7 @@
 // The program `tesselund`: a session between standard input and standard output.
 #pragma once
 
-#include "platform/text.h"
+#include "tesselund/platform/text.h"
 
 namespace tesselund::console {
 

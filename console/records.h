@@ -2,7 +2,7 @@
 // out.
 #pragma once
 
-#include "platform/core.h"
+#include "tesselund/platform/core.h"
 
 namespace tesselund::console {
 

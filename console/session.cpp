@@ -1,9 +1,9 @@
 #include "console/session.h"
 
-#include "builtin/game/chatcommands.h"
-#include "builtin/init.h"
 #include "console/commands/commands.h"
-#include "games5/default/game.h"
+#include "tesselund/builtin/game/chatcommands.h"
+#include "tesselund/builtin/init.h"
+#include "tesselund/games5/default/game.h"
 
 namespace tesselund::console {
 namespace {

@@ -17,7 +17,7 @@
 #include "console/form_text.h"
 #include "console/open_world.h"
 #include "console/options.h"
-#include "host/menu/menu_host.h"
+#include "tesselund/host/menu/menu_host.h"
 
 namespace tesselund::console {
 

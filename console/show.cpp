@@ -1,8 +1,8 @@
 #include "console/show.h"
 
-#include "builtin/game/chatcommands.h"
-#include "builtin/game/privileges.h"
 #include "console/records.h"
+#include "tesselund/builtin/game/chatcommands.h"
+#include "tesselund/builtin/game/privileges.h"
 
 namespace tesselund::console {
 namespace {

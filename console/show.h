@@ -1,7 +1,7 @@
 // The command `show`: what the game has registered.
 #pragma once
 
-#include "platform/core.h"
+#include "tesselund/platform/core.h"
 
 namespace tesselund::console {
 

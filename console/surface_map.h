@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "host/engine.h"
+#include "tesselund/host/engine.h"
 
 namespace tesselund::console {
 

@@ -1,6 +1,6 @@
 #include "console/survey.h"
 
-#include "platform/item_definition.h"
+#include "tesselund/platform/item_definition.h"
 
 namespace tesselund::console {
 namespace {

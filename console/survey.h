@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/world.h"
+#include "tesselund/platform/world.h"
 
 namespace tesselund::console {
 

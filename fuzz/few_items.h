@@ -2,8 +2,8 @@
 // kept would fill up with the unknown names of them all.
 #pragma once
 
-#include "platform/items.h"
-#include "platform/modules.h"
+#include "tesselund/platform/items.h"
+#include "tesselund/platform/modules.h"
 
 namespace tesselund::fuzz {
 

@@ -5,7 +5,7 @@
 #include "console/arguments.h"
 #include "console/screen.h"
 #include "fuzz/targets.h"
-#include "platform/files.h"
+#include "tesselund/platform/files.h"
 
 namespace tesselund::fuzz {
 namespace {

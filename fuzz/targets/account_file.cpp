@@ -1,9 +1,9 @@
 // "auth.txt", which is written anew at every change: no account may be lost or altered by that.
-#include "builtin/game/account_file.h"
+#include "tesselund/builtin/game/account_file.h"
 
-#include "builtin/game/account_store.h"
 #include "fuzz/targets.h"
-#include "host/services/journal.h"
+#include "tesselund/builtin/game/account_store.h"
+#include "tesselund/host/services/journal.h"
 
 namespace tesselund::fuzz {
 namespace {

@@ -1,9 +1,9 @@
 // Every registered entity of both creature editions wakes from the input as its saved text, lives
 // beside a player for a while, and wakes once more from what it saves.
 #include "fuzz/targets.h"
-#include "games5/default/game.h"
-#include "host/engine.h"
-#include "platform/serialize.h"
+#include "tesselund/games5/default/game.h"
+#include "tesselund/host/engine.h"
+#include "tesselund/platform/serialize.h"
 #include "tests/support/game.h"
 
 namespace tesselund::fuzz {

@@ -2,8 +2,8 @@
 #include "console/form_text.h"
 
 #include "fuzz/targets.h"
-#include "host/menu/form_state.h"
-#include "platform/form_reader.h"
+#include "tesselund/host/menu/form_state.h"
+#include "tesselund/platform/form_reader.h"
 
 namespace tesselund::fuzz {
 namespace {

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "fuzz/targets.h"
-#include "host/services/json_codec.h"
+#include "tesselund/host/services/json_codec.h"
 
 namespace tesselund::fuzz {
 namespace {

@@ -1,7 +1,7 @@
 // The readers of saved entity text and of assignments, as "armor.conf" holds them.
 #include "fuzz/targets.h"
-#include "platform/error.h"
-#include "platform/serialize.h"
+#include "tesselund/platform/error.h"
+#include "tesselund/platform/serialize.h"
 
 namespace tesselund::fuzz {
 namespace {

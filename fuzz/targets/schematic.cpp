@@ -1,8 +1,8 @@
 // Schematic files: read, and then set into a buffer that they may overhang, turned every way.
 #include "fuzz/few_items.h"
 #include "fuzz/targets.h"
-#include "host/map/schematics.h"
-#include "platform/error.h"
+#include "tesselund/host/map/schematics.h"
+#include "tesselund/platform/error.h"
 
 namespace tesselund::fuzz {
 namespace {

@@ -1,5 +1,5 @@
 // The settings file, and the keys and values that `/set` can put into it.
-#include "host/services/settings_file.h"
+#include "tesselund/host/services/settings_file.h"
 
 #include "fuzz/targets.h"
 

@@ -2,9 +2,9 @@
 // any change to a compressed block would get past its checksum.
 #include "fuzz/few_items.h"
 #include "fuzz/targets.h"
-#include "host/storage/block_codec.h"
-#include "host/storage/bytes.h"
-#include "platform/error.h"
+#include "tesselund/host/storage/block_codec.h"
+#include "tesselund/host/storage/bytes.h"
+#include "tesselund/platform/error.h"
 
 namespace tesselund::fuzz {
 namespace {

@@ -2,11 +2,11 @@
 // with it, plays a little and leaves. Each input is compressed first, since hardly any change to a
 // compressed record would get past its checksum.
 #include "fuzz/targets.h"
-#include "games5/default/game.h"
-#include "host/engine.h"
-#include "host/storage/bytes.h"
-#include "host/storage/database.h"
-#include "platform/error.h"
+#include "tesselund/games5/default/game.h"
+#include "tesselund/host/engine.h"
+#include "tesselund/host/storage/bytes.h"
+#include "tesselund/host/storage/database.h"
+#include "tesselund/platform/error.h"
 #include "tests/support/game.h"
 
 namespace tesselund::fuzz {

@@ -1,6 +1,6 @@
-#include "builtin/init.h"
+#include "tesselund/builtin/init.h"
 
-#include "platform/worker.h"
+#include "tesselund/platform/worker.h"
 #include "tests/support/game_test.h"
 
 namespace tesselund::testing {

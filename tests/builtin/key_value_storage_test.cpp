@@ -1,4 +1,4 @@
-#include "builtin/key_value_storage.h"
+#include "tesselund/builtin/key_value_storage.h"
 
 #include <cmath>
 

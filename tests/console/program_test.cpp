@@ -1,7 +1,7 @@
 // The built program, as a shell starts it.
 #include <sys/wait.h>
 
-#include "platform/files.h"
+#include "tesselund/platform/files.h"
 #include "tests/console/console_test.h"
 
 namespace tesselund::testing {

@@ -1,5 +1,5 @@
-#include "games5/default/game.h"
-#include "platform/files.h"
+#include "tesselund/games5/default/game.h"
+#include "tesselund/platform/files.h"
 #include "tests/console/console_test.h"
 
 namespace tesselund::testing {

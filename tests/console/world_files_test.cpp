@@ -1,8 +1,8 @@
 // A world whose files the program cannot trust is not started, and is left as it was.
 #include <sys/wait.h>
 
-#include "host/storage/database.h"
-#include "platform/files.h"
+#include "tesselund/host/storage/database.h"
+#include "tesselund/platform/files.h"
 #include "tests/console/console_test.h"
 
 namespace tesselund::testing {

@@ -9,10 +9,10 @@
 #include "console/commands/commands.h"
 #include "console/options.h"
 #include "console/screen.h"
-#include "games5/default/game.h"
-#include "host/storage/database.h"
-#include "mods/default/default.h"
-#include "platform/files.h"
+#include "tesselund/games5/default/game.h"
+#include "tesselund/games5/default/mods/default/default.h"
+#include "tesselund/host/storage/database.h"
+#include "tesselund/platform/files.h"
 #include "tests/support/game_test.h"
 #include "tests/support/scratch_folder.h"
 
@@ -61,9 +61,12 @@ Texts seen_on_terminal(const console::Options& options, const Texts& typed) {
 
 TEST(Docs, ShowTheExamplesAsTheyAreCompiled) {
     const std::pair<std::string_view, std::string_view> shown[] = {
-        {"modules.md", "mods/bell/init.cpp"},       {"modules.md", "mods/bell/bell.h"},
-        {"modules.md", "mods/bell/CMakeLists.txt"}, {"modules.md", "bell/bell_test.cpp"},
-        {"modules.md", "bell/CMakeLists.txt"},      {"embedding.md", "embedding.cpp"},
+        {"modules.md", "tesselund/games5/default/mods/bell/init.cpp"},
+        {"modules.md", "tesselund/games5/default/mods/bell/bell.h"},
+        {"modules.md", "tesselund/games5/default/mods/bell/CMakeLists.txt"},
+        {"modules.md", "bell/bell_test.cpp"},
+        {"modules.md", "bell/CMakeLists.txt"},
+        {"embedding.md", "embedding.cpp"},
         {"embedding.md", "minimal_engine.h"},
     };
     for (const auto& [page, example] : shown) {

@@ -1,6 +1,6 @@
-#include "builtin/init.h"
-#include "games5/default/game.h"
-#include "platform/core.h"
+#include "tesselund/builtin/init.h"
+#include "tesselund/games5/default/game.h"
+#include "tesselund/platform/core.h"
 
 namespace my_engine {
 

@@ -10,10 +10,10 @@
 #include <filesystem>
 #include <map>
 
-#include "builtin/init.h"
-#include "games5/default/game.h"
-#include "platform/core.h"
-#include "platform/serialize.h"
+#include "tesselund/builtin/init.h"
+#include "tesselund/games5/default/game.h"
+#include "tesselund/platform/core.h"
+#include "tesselund/platform/serialize.h"
 
 namespace minimal_engine {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "fuzz/targets.h"
-#include "platform/files.h"
+#include "tesselund/platform/files.h"
 
 namespace tesselund::fuzz {
 namespace {

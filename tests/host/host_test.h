@@ -1,7 +1,7 @@
 // The host with a few nodes, items and an entity of the tests' own.
 #pragma once
 
-#include "host/parts.h"
+#include "tesselund/host/parts.h"
 #include "tests/support/game_test.h"
 
 namespace tesselund::testing {

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "platform/files.h"
+#include "tesselund/platform/files.h"
 #include "tests/host/host_test.h"
 #include "tests/support/scratch_folder.h"
 

@@ -1,10 +1,10 @@
 #include <fstream>
 
-#include "host/mapgen/chunk.h"
-#include "host/mapgen/landscape.h"
-#include "mods/default/default.h"
-#include "mods/flowers/flowers.h"
-#include "mods/nyancat/nyancat.h"
+#include "tesselund/games5/default/mods/default/default.h"
+#include "tesselund/games5/default/mods/flowers/flowers.h"
+#include "tesselund/games5/default/mods/nyancat/nyancat.h"
+#include "tesselund/host/mapgen/chunk.h"
+#include "tesselund/host/mapgen/landscape.h"
 #include "tests/host/host_test.h"
 
 namespace tesselund::testing {

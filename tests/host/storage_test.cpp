@@ -5,11 +5,11 @@
 #include <csignal>
 #include <cstring>
 
-#include "host/menu/server_list.h"
-#include "host/services/setting_bounds.h"
-#include "host/storage/bytes.h"
-#include "host/storage/world_database.h"
-#include "platform/files.h"
+#include "tesselund/host/menu/server_list.h"
+#include "tesselund/host/services/setting_bounds.h"
+#include "tesselund/host/storage/bytes.h"
+#include "tesselund/host/storage/world_database.h"
+#include "tesselund/platform/files.h"
 #include "tests/host/host_test.h"
 
 namespace tesselund::testing {

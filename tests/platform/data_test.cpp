@@ -1,7 +1,7 @@
 #include <sys/stat.h>
 
-#include "platform/files.h"
-#include "platform/serialize.h"
+#include "tesselund/platform/files.h"
+#include "tesselund/platform/serialize.h"
 #include "tests/support/game_test.h"
 #include "tests/support/scratch_folder.h"
 

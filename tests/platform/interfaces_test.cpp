@@ -1,6 +1,6 @@
 // An engine calls its own classes as the game calls the interfaces: the short forms of the calls
 // with defaults work on a class that implements only the full forms.
-#include "platform/core.h"
+#include "tesselund/platform/core.h"
 
 namespace tesselund::testing {
 namespace {

@@ -1,5 +1,5 @@
-#include "platform/form_reader.h"
-#include "platform/translation.h"
+#include "tesselund/platform/form_reader.h"
+#include "tesselund/platform/translation.h"
 #include "tests/support/game_test.h"
 
 namespace tesselund::testing {

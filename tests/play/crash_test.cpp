@@ -11,7 +11,7 @@
 #include <sstream>
 #include <thread>
 
-#include "platform/text.h"
+#include "tesselund/platform/text.h"
 #include "tests/play/play_test.h"
 
 namespace tesselund::testing {

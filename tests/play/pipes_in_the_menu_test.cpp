@@ -2,7 +2,7 @@
 // the file.
 #include <sys/stat.h>
 
-#include "platform/files.h"
+#include "tesselund/platform/files.h"
 #include "tests/play/play_test.h"
 
 namespace tesselund::testing {

@@ -1,9 +1,9 @@
 #include "tests/support/game.h"
 
-#include "builtin/init.h"
-#include "host/engine.h"
-#include "host/map/search.h"
-#include "host/parts.h"
+#include "tesselund/builtin/init.h"
+#include "tesselund/host/engine.h"
+#include "tesselund/host/map/search.h"
+#include "tesselund/host/parts.h"
 #include "tests/support/scratch_folder.h"
 
 namespace tesselund::testing {

@@ -21,9 +21,9 @@
 #include <string>
 #include <vector>
 
-#include "host/events.h"
-#include "host/players/inventory_slot.h"
-#include "platform/core.h"
+#include "tesselund/host/events.h"
+#include "tesselund/host/players/inventory_slot.h"
+#include "tesselund/platform/core.h"
 
 namespace tesselund::host {
 class Engine;

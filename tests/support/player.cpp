@@ -1,4 +1,4 @@
-#include "host/engine.h"
+#include "tesselund/host/engine.h"
 #include "tests/support/game.h"
 
 namespace tesselund::testing {

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "platform/error.h"
+#include "tesselund/platform/error.h"
 
 namespace tesselund::testing {
 

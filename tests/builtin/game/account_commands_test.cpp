@@ -1,4 +1,4 @@
-#include "builtin/game/auth.h"
+#include "tesselund/builtin/game/auth.h"
 #include "tests/builtin/game/command_game.h"
 
 namespace tesselund::testing {

@@ -1,11 +1,11 @@
-#include "builtin/game/auth.h"
+#include "tesselund/builtin/game/auth.h"
 
 #include <filesystem>
 
-#include "builtin/game/account_file.h"
-#include "builtin/game/privileges.h"
-#include "host/engine.h"
-#include "platform/files.h"
+#include "tesselund/builtin/game/account_file.h"
+#include "tesselund/builtin/game/privileges.h"
+#include "tesselund/host/engine.h"
+#include "tesselund/platform/files.h"
 #include "tests/support/game_test.h"
 
 namespace tesselund::testing {

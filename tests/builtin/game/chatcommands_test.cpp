@@ -1,6 +1,6 @@
-#include "builtin/game/chatcommands.h"
+#include "tesselund/builtin/game/chatcommands.h"
 
-#include "builtin/game/auth.h"
+#include "tesselund/builtin/game/auth.h"
 #include "tests/builtin/game/command_game.h"
 
 namespace tesselund::testing {

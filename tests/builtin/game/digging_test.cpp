@@ -1,4 +1,4 @@
-#include "builtin/game/digging.h"
+#include "tesselund/builtin/game/digging.h"
 
 #include "tests/builtin/game/sample_game.h"
 

@@ -1,4 +1,4 @@
-#include "builtin/game/eating.h"
+#include "tesselund/builtin/game/eating.h"
 
 #include "tests/builtin/game/sample_game.h"
 

@@ -1,4 +1,4 @@
-#include "builtin/game/facing.h"
+#include "tesselund/builtin/game/facing.h"
 
 #include "tests/support/game_test.h"
 

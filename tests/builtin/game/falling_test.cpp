@@ -1,6 +1,6 @@
-#include "builtin/game/falling.h"
+#include "tesselund/builtin/game/falling.h"
 
-#include "builtin/game/placement.h"
+#include "tesselund/builtin/game/placement.h"
 #include "tests/builtin/game/sample_game.h"
 
 namespace tesselund::testing {

@@ -1,6 +1,6 @@
-#include "builtin/game/item_entity.h"
+#include "tesselund/builtin/game/item_entity.h"
 
-#include "builtin/game/dropping.h"
+#include "tesselund/builtin/game/dropping.h"
 #include "tests/builtin/game/sample_game.h"
 
 namespace tesselund::testing {

@@ -1,4 +1,4 @@
-#include "builtin/game/item.h"
+#include "tesselund/builtin/game/item.h"
 
 #include "tests/builtin/game/sample_game.h"
 

@@ -1,4 +1,4 @@
-#include "builtin/game/placement.h"
+#include "tesselund/builtin/game/placement.h"
 
 #include "tests/builtin/game/sample_game.h"
 

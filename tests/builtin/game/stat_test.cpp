@@ -1,4 +1,4 @@
-#include "builtin/game/stat.h"
+#include "tesselund/builtin/game/stat.h"
 
 #include "tests/support/game_test.h"
 

@@ -1,7 +1,7 @@
-#include "builtin/mainmenu/tabbuilder.h"
-#include "builtin/mainmenu/temp_folder.h"
-#include "builtin/mainmenu/translate.h"
-#include "builtin/mainmenu/widgets.h"
+#include "tesselund/builtin/mainmenu/tabbuilder.h"
+#include "tesselund/builtin/mainmenu/temp_folder.h"
+#include "tesselund/builtin/mainmenu/translate.h"
+#include "tesselund/builtin/mainmenu/widgets.h"
 #include "tests/builtin/mainmenu/menu_test.h"
 
 namespace tesselund::testing {

@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <memory>
 
-#include "builtin/mainmenu/init.h"
-#include "host/menu/menu_host.h"
-#include "platform/files.h"
-#include "platform/form_reader.h"
+#include "tesselund/builtin/mainmenu/init.h"
+#include "tesselund/host/menu/menu_host.h"
+#include "tesselund/platform/files.h"
+#include "tesselund/platform/form_reader.h"
 #include "tests/support/game_test.h"
 #include "tests/support/scratch_folder.h"
 

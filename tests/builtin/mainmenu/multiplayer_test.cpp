@@ -1,4 +1,4 @@
-#include "host/services/json_codec.h"
+#include "tesselund/host/services/json_codec.h"
 #include "tests/builtin/mainmenu/menu_test.h"
 
 namespace tesselund::testing {

@@ -3,8 +3,8 @@
 #include <csignal>
 #include <regex>
 
-#include "builtin/mainmenu/setting_types.h"
-#include "host/mapgen/generator.h"
+#include "tesselund/builtin/mainmenu/setting_types.h"
+#include "tesselund/host/mapgen/generator.h"
 #include "tests/builtin/mainmenu/menu_test.h"
 
 namespace tesselund::testing {
@@ -105,7 +105,7 @@ TEST(SettingsList, DeclaresEveryKeyThatTheSourceNames) {
         R"re((?:settings_?\s*(?:\.|->)\s*(?:get\w*|is_on|set\w*)\(|setting_text\(|row_in_setting\([\w.]+,|\{"cb_\w+",)\s*"([^"]+)")re");
     const auto declared = declared_defaults();
     std::set<std::string> named;
-    for (const char* layer : {"platform", "builtin", "games5", "host", "console"}) {
+    for (const char* layer : {"src/tesselund", "console"}) {
         for (const fs::path& file : fs::recursive_directory_iterator(SOURCE / layer)) {
             if (file.extension() != ".cpp" && file.extension() != ".h") continue;
             const std::string text = read_file(file).value();

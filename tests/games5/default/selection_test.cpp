@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "games5/default/game.h"
-#include "platform/error.h"
+#include "tesselund/games5/default/game.h"
+#include "tesselund/platform/error.h"
 
 namespace tesselund::game_default {
 namespace {

@@ -1,8 +1,8 @@
-#include "mods/beds/beds.h"
+#include "tesselund/games5/default/mods/beds/beds.h"
 
-#include "builtin/key_value_storage.h"
-#include "mods/default/default.h"
-#include "mods/protector/protector.h"
+#include "tesselund/builtin/key_value_storage.h"
+#include "tesselund/games5/default/mods/default/default.h"
+#include "tesselund/games5/default/mods/protector/protector.h"
 #include "tests/support/game_test.h"
 
 namespace tesselund::testing {

@@ -1,8 +1,8 @@
-#include "mods/bones/bones.h"
+#include "tesselund/games5/default/mods/bones/bones.h"
 
-#include "mods/default/default.h"
-#include "mods/fire/fire.h"
-#include "mods/tnt/tnt.h"
+#include "tesselund/games5/default/mods/default/default.h"
+#include "tesselund/games5/default/mods/fire/fire.h"
+#include "tesselund/games5/default/mods/tnt/tnt.h"
 #include "tests/support/game_test.h"
 
 namespace tesselund::testing {

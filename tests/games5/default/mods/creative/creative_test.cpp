@@ -1,8 +1,8 @@
-#include "mods/creative/creative.h"
+#include "tesselund/games5/default/mods/creative/creative.h"
 
-#include "mods/default/default.h"
-#include "mods/harnock/harnock/harnock.h"
-#include "platform/form_reader.h"
+#include "tesselund/games5/default/mods/default/default.h"
+#include "tesselund/games5/default/mods/harnock/harnock/harnock.h"
+#include "tesselund/platform/form_reader.h"
 #include "tests/support/game_test.h"
 
 namespace tesselund::testing {

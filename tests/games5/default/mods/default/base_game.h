@@ -1,7 +1,7 @@
 // A world with the base module alone.
 #pragma once
 
-#include "mods/default/default.h"
+#include "tesselund/games5/default/mods/default/default.h"
 #include "tests/support/game_test.h"
 
 namespace tesselund::testing {

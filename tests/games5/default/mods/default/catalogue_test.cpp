@@ -1,4 +1,4 @@
-#include "builtin/game/digging.h"
+#include "tesselund/builtin/game/digging.h"
 #include "tests/games5/default/mods/default/base_game.h"
 
 namespace tesselund::testing {

@@ -1,6 +1,6 @@
-#include "mods/default/mapgen.h"
+#include "tesselund/games5/default/mods/default/mapgen.h"
 
-#include "platform/files.h"
+#include "tesselund/platform/files.h"
 #include "tests/games5/default/mods/default/base_game.h"
 
 namespace tesselund::testing {

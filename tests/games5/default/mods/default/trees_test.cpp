@@ -1,4 +1,4 @@
-#include "mods/default/trees.h"
+#include "tesselund/games5/default/mods/default/trees.h"
 
 #include "tests/games5/default/mods/default/base_game.h"
 

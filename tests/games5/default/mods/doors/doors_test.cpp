@@ -1,6 +1,6 @@
-#include "mods/doors/doors.h"
+#include "tesselund/games5/default/mods/doors/doors.h"
 
-#include "mods/default/default.h"
+#include "tesselund/games5/default/mods/default/default.h"
 #include "tests/support/game_test.h"
 
 namespace tesselund::testing {

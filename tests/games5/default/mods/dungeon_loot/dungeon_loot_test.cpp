@@ -1,7 +1,7 @@
-#include "mods/dungeon_loot/dungeon_loot.h"
+#include "tesselund/games5/default/mods/dungeon_loot/dungeon_loot.h"
 
-#include "mods/default/default.h"
-#include "mods/farming/farming.h"
+#include "tesselund/games5/default/mods/default/default.h"
+#include "tesselund/games5/default/mods/farming/farming.h"
 #include "tests/support/game_test.h"
 
 namespace tesselund::testing {

@@ -1,7 +1,7 @@
-#include "mods/farming/farming.h"
+#include "tesselund/games5/default/mods/farming/farming.h"
 
-#include "builtin/game/digging.h"
-#include "mods/default/default.h"
+#include "tesselund/builtin/game/digging.h"
+#include "tesselund/games5/default/mods/default/default.h"
 #include "tests/support/game_test.h"
 
 namespace tesselund::testing {

@@ -1,7 +1,7 @@
-#include "mods/fire/fire.h"
+#include "tesselund/games5/default/mods/fire/fire.h"
 
-#include "mods/default/default.h"
-#include "mods/tnt/tnt.h"
+#include "tesselund/games5/default/mods/default/default.h"
+#include "tesselund/games5/default/mods/tnt/tnt.h"
 #include "tests/support/game_test.h"
 
 namespace tesselund::testing {

@@ -1,9 +1,9 @@
 // A game with armour, in which ann has joined.
 #pragma once
 
-#include "mods/default/default.h"
-#include "mods/harnock/harnock/harnock.h"
-#include "platform/files.h"
+#include "tesselund/games5/default/mods/default/default.h"
+#include "tesselund/games5/default/mods/harnock/harnock/harnock.h"
+#include "tesselund/platform/files.h"
 #include "tests/support/game_test.h"
 
 namespace tesselund::testing {

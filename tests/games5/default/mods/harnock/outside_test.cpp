@@ -1,4 +1,4 @@
-#include "mods/bones/bones.h"
+#include "tesselund/games5/default/mods/bones/bones.h"
 #include "tests/games5/default/mods/harnock/armory.h"
 
 namespace tesselund::testing {

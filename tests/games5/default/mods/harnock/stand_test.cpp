@@ -1,8 +1,8 @@
 #include <numbers>
 
-#include "mods/fire/fire.h"
-#include "mods/harnock/harnock_stand/harnock_stand.h"
-#include "mods/tnt/tnt.h"
+#include "tesselund/games5/default/mods/fire/fire.h"
+#include "tesselund/games5/default/mods/harnock/harnock_stand/harnock_stand.h"
+#include "tesselund/games5/default/mods/tnt/tnt.h"
 #include "tests/games5/default/mods/harnock/armory.h"
 
 namespace tesselund::testing {

@@ -1,7 +1,7 @@
-#include "mods/harnock/hazmat_suit/hazmat_suit.h"
-#include "mods/harnock/shields/shields.h"
-#include "mods/harnock/technic_armor/technic_armor.h"
-#include "mods/harnock/wieldview/wieldview.h"
+#include "tesselund/games5/default/mods/harnock/hazmat_suit/hazmat_suit.h"
+#include "tesselund/games5/default/mods/harnock/shields/shields.h"
+#include "tesselund/games5/default/mods/harnock/technic_armor/technic_armor.h"
+#include "tesselund/games5/default/mods/harnock/wieldview/wieldview.h"
 #include "tests/games5/default/mods/harnock/armory.h"
 
 namespace tesselund::testing {

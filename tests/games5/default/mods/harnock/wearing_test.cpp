@@ -1,6 +1,6 @@
-#include "mods/bones/bones.h"
-#include "mods/fire/fire.h"
-#include "mods/harnock/hazmat_suit/hazmat_suit.h"
+#include "tesselund/games5/default/mods/bones/bones.h"
+#include "tesselund/games5/default/mods/fire/fire.h"
+#include "tesselund/games5/default/mods/harnock/hazmat_suit/hazmat_suit.h"
 #include "tests/games5/default/mods/harnock/armory.h"
 
 namespace tesselund::testing {

@@ -1,4 +1,4 @@
-#include "mods/heads/heads.h"
+#include "tesselund/games5/default/mods/heads/heads.h"
 
 #include "tests/support/game_test.h"
 

@@ -1,9 +1,9 @@
-#include "mods/bucket/bucket.h"
-#include "mods/dye/dye.h"
-#include "mods/farming/farming.h"
-#include "mods/fire/fire.h"
-#include "mods/flowers/flowers.h"
-#include "mods/wool/wool.h"
+#include "tesselund/games5/default/mods/bucket/bucket.h"
+#include "tesselund/games5/default/mods/dye/dye.h"
+#include "tesselund/games5/default/mods/farming/farming.h"
+#include "tesselund/games5/default/mods/fire/fire.h"
+#include "tesselund/games5/default/mods/flowers/flowers.h"
+#include "tesselund/games5/default/mods/wool/wool.h"
 #include "tests/games5/default/mods/mobs/editions.h"
 
 namespace tesselund::testing {

@@ -1,10 +1,10 @@
 // The base of the tests that hold the older creature mod against the newer framework and its packs.
 #pragma once
 
-#include "mods/mobs/mobs.h"
-#include "mods/mobs_animal/mobs_animal.h"
-#include "mods/mobs_monster/mobs_monster.h"
-#include "mods/mobs_npc/mobs_npc.h"
+#include "tesselund/games5/default/mods/mobs/mobs.h"
+#include "tesselund/games5/default/mods/mobs_animal/mobs_animal.h"
+#include "tesselund/games5/default/mods/mobs_monster/mobs_monster.h"
+#include "tesselund/games5/default/mods/mobs_npc/mobs_npc.h"
 #include "tests/games5/default/mods/mobs_ortavo/pack_test.h"
 
 namespace tesselund::testing {

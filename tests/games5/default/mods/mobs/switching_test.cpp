@@ -1,4 +1,4 @@
-#include "platform/error.h"
+#include "tesselund/platform/error.h"
 #include "tests/games5/default/mods/mobs/editions.h"
 
 namespace tesselund::testing {

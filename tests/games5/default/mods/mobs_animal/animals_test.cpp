@@ -1,8 +1,8 @@
-#include "mods/bucket/bucket.h"
-#include "mods/dye/dye.h"
-#include "mods/mobs_animal/mobs_animal.h"
-#include "mods/mobs_ortavo/breeding.h"
-#include "mods/wool/wool.h"
+#include "tesselund/games5/default/mods/bucket/bucket.h"
+#include "tesselund/games5/default/mods/dye/dye.h"
+#include "tesselund/games5/default/mods/mobs_animal/mobs_animal.h"
+#include "tesselund/games5/default/mods/mobs_ortavo/breeding.h"
+#include "tesselund/games5/default/mods/wool/wool.h"
 #include "tests/games5/default/mods/mobs_ortavo/pack_test.h"
 
 namespace tesselund::testing {

@@ -1,6 +1,6 @@
-#include "mods/bucket/bucket.h"
-#include "mods/flowers/flowers.h"
-#include "mods/mobs_animal/mobs_animal.h"
+#include "tesselund/games5/default/mods/bucket/bucket.h"
+#include "tesselund/games5/default/mods/flowers/flowers.h"
+#include "tesselund/games5/default/mods/mobs_animal/mobs_animal.h"
 #include "tests/games5/default/mods/mobs_ortavo/pack_test.h"
 
 namespace tesselund::testing {

@@ -1,5 +1,5 @@
-#include "mods/fire/fire.h"
-#include "mods/mobs_monster/mobs_monster.h"
+#include "tesselund/games5/default/mods/fire/fire.h"
+#include "tesselund/games5/default/mods/mobs_monster/mobs_monster.h"
 #include "tests/games5/default/mods/mobs_ortavo/pack_test.h"
 
 namespace tesselund::testing {

@@ -1,4 +1,4 @@
-#include "mods/mobs_npc/mobs_npc.h"
+#include "tesselund/games5/default/mods/mobs_npc/mobs_npc.h"
 #include "tests/games5/default/mods/mobs_ortavo/pack_test.h"
 
 namespace tesselund::testing {

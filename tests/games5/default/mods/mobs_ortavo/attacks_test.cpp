@@ -1,5 +1,5 @@
-#include "mods/mobs_ortavo/movement.h"
-#include "mods/mobs_ortavo/targets.h"
+#include "tesselund/games5/default/mods/mobs_ortavo/movement.h"
+#include "tesselund/games5/default/mods/mobs_ortavo/targets.h"
 #include "tests/games5/default/mods/mobs_ortavo/creature_test.h"
 
 namespace tesselund::testing {

@@ -1,8 +1,8 @@
 // A game with the creature framework, a stone floor and kinds of the test's own.
 #pragma once
 
-#include "mods/default/default.h"
-#include "mods/mobs_ortavo/mobs_ortavo.h"
+#include "tesselund/games5/default/mods/default/default.h"
+#include "tesselund/games5/default/mods/mobs_ortavo/mobs_ortavo.h"
 #include "tests/support/game_test.h"
 
 namespace tesselund::testing {

@@ -1,5 +1,5 @@
 // Every difference between the two editions: one scene, played under each.
-#include "mods/mobs_ortavo/targets.h"
+#include "tesselund/games5/default/mods/mobs_ortavo/targets.h"
 #include "tests/games5/default/mods/mobs_ortavo/creature_test.h"
 
 namespace tesselund::testing {

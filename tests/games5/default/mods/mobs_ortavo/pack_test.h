@@ -1,8 +1,8 @@
 // The base of the tests that play with a pack's creatures.
 #pragma once
 
-#include "mods/default/default.h"
-#include "mods/mobs_ortavo/mobs_ortavo.h"
+#include "tesselund/games5/default/mods/default/default.h"
+#include "tesselund/games5/default/mods/mobs_ortavo/mobs_ortavo.h"
 #include "tests/support/game_test.h"
 
 namespace tesselund::testing {

@@ -1,4 +1,4 @@
-#include "platform/serialize.h"
+#include "tesselund/platform/serialize.h"
 #include "tests/games5/default/mods/mobs_ortavo/creature_test.h"
 
 namespace tesselund::testing {

@@ -1,6 +1,6 @@
-#include "mods/nyancat/nyancat.h"
+#include "tesselund/games5/default/mods/nyancat/nyancat.h"
 
-#include "mods/default/default.h"
+#include "tesselund/games5/default/mods/default/default.h"
 #include "tests/support/game_test.h"
 
 namespace tesselund::testing {

@@ -1,8 +1,8 @@
 // A world in which ann has claimed the land around HOME, and bob is a stranger.
 #pragma once
 
-#include "mods/default/default.h"
-#include "mods/protector/protector.h"
+#include "tesselund/games5/default/mods/default/default.h"
+#include "tesselund/games5/default/mods/protector/protector.h"
 #include "tests/support/game_test.h"
 
 namespace tesselund::testing {

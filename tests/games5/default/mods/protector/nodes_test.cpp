@@ -1,6 +1,6 @@
-#include "mods/doors/doors.h"
-#include "mods/fire/fire.h"
-#include "mods/tnt/tnt.h"
+#include "tesselund/games5/default/mods/doors/doors.h"
+#include "tesselund/games5/default/mods/fire/fire.h"
+#include "tesselund/games5/default/mods/tnt/tnt.h"
 #include "tests/games5/default/mods/protector/claimed_land.h"
 
 namespace tesselund::testing {

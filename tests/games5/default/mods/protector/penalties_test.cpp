@@ -1,7 +1,7 @@
 #include <numbers>
 
-#include "mods/bones/bones.h"
-#include "mods/harnock/harnock/harnock.h"
+#include "tesselund/games5/default/mods/bones/bones.h"
+#include "tesselund/games5/default/mods/harnock/harnock/harnock.h"
 #include "tests/games5/default/mods/protector/claimed_land.h"
 
 namespace tesselund::testing {

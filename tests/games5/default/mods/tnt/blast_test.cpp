@@ -1,5 +1,5 @@
-#include "builtin/game/falling.h"
-#include "mods/tnt/drops.h"
+#include "tesselund/builtin/game/falling.h"
+#include "tesselund/games5/default/mods/tnt/drops.h"
 #include "tests/games5/default/mods/tnt/tnt_fixture.h"
 
 namespace tesselund::testing {

@@ -1,9 +1,9 @@
 // A game with explosives switched on.
 #pragma once
 
-#include "mods/default/default.h"
-#include "mods/fire/fire.h"
-#include "mods/tnt/tnt.h"
+#include "tesselund/games5/default/mods/default/default.h"
+#include "tesselund/games5/default/mods/fire/fire.h"
+#include "tesselund/games5/default/mods/tnt/tnt.h"
 #include "tests/support/game_test.h"
 
 namespace tesselund::testing {

@@ -1,6 +1,6 @@
-#include "mods/vessels/vessels.h"
+#include "tesselund/games5/default/mods/vessels/vessels.h"
 
-#include "mods/default/default.h"
+#include "tesselund/games5/default/mods/default/default.h"
 #include "tests/support/game_test.h"
 
 namespace tesselund::testing {

@@ -1,7 +1,7 @@
-#include "mods/wool/wool.h"
+#include "tesselund/games5/default/mods/wool/wool.h"
 
-#include "mods/default/default.h"
-#include "mods/dye/dye.h"
+#include "tesselund/games5/default/mods/default/default.h"
+#include "tesselund/games5/default/mods/dye/dye.h"
 #include "tests/support/game_test.h"
 
 namespace tesselund::testing {

@@ -1,6 +1,6 @@
-#include "mods/xpanes/xpanes.h"
+#include "tesselund/games5/default/mods/xpanes/xpanes.h"
 
-#include "mods/default/default.h"
+#include "tesselund/games5/default/mods/default/default.h"
 #include "tests/support/game_test.h"
 
 namespace tesselund::testing {

@@ -1,0 +1,78 @@
+#include "tesselund/host/parts.h"
+
+#include "tesselund/host/storage/world_database.h"
+
+namespace tesselund::host {
+namespace {
+
+namespace fs = std::filesystem;
+
+[[noreturn]] void refuse_world(const EngineOptions& options, const Error& error) {
+    throw Error(
+        concat("The world ", options.world_path.string(), " could not be opened: ", error.what()));
+}
+
+// Checked before SQLite opens it, which it would do for reading alone.
+std::string writable_database(const EngineOptions& options) try {
+    check_database_is_writable(options.world_path);
+    return (options.world_path / DATABASE_FILE).string();
+} catch (const Error& error) {
+    refuse_world(options, error);
+}
+
+// The database is checked before anything is written beside it.
+WorldConfig open_world(Database& database, const Settings& settings,
+                       const EngineOptions& options) try {
+    std::optional<WorldConfig> config = read_world_config(options.world_path);
+    // It may come to hold password hashes.
+    const fs::path file = options.world_path / DATABASE_FILE;
+    if (std::error_code unchecked; fs::file_size(file, unchecked) == 0) {
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, unchecked);
+    }
+    prepare_world_database(database);
+    if (config) return *config;
+    // Another seed or generator would fill in the rest of the map with land that does not fit.
+    if (database.query("SELECT 1 FROM clock").next()) throw Error("its world.conf is missing");
+    config = new_world_config(settings, options.seed);
+    write_world_config(options.world_path, *config);
+    return *config;
+} catch (const Error& error) {
+    refuse_world(options, error);
+}
+
+}  // namespace
+
+Parts::Parts(Journal& its_journal, SettingsFile& its_settings, EngineOptions its_options)
+    : journal(its_journal),
+      settings(its_settings),
+      options(std::move(its_options)),
+      database(writable_database(options)),
+      config(open_world(database, settings, options)) {
+    journal.log_to_file(options.world_path / LOG_FILE);
+}
+
+Parts::~Parts() {
+    journal.log_to_file("");
+}
+
+void Parts::load_area(Area area) {
+    const Area blocks = blocks_of(area);
+    if (loader.is_too_large(blocks)) throw Error("The area is too large to load at once");
+    loader.load_all(blocks);
+    loader.introduce_new_blocks();
+}
+
+void Parts::settle() {
+    players.remove_kicked();
+    loader.introduce_new_blocks();
+    active_blocks.update();
+    inventories.update_craft_results();
+    objects.destroy_removed();
+}
+
+Position Parts::spawn_point() {
+    if (!spawn_point_) spawn_point_ = generator->find_spawn();
+    return *spawn_point_;
+}
+
+}  // namespace tesselund::host

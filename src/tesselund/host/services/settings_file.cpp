@@ -1,0 +1,139 @@
+#include "tesselund/host/services/settings_file.h"
+
+#include <algorithm>
+
+#include "tesselund/platform/error.h"
+#include "tesselund/platform/files.h"
+
+namespace tesselund::host {
+namespace {
+
+using Setting = std::pair<std::string, std::string>;
+
+std::optional<Setting> read_line(std::string_view line) {
+    std::string_view rest = trim(line);
+    if (rest.starts_with('#')) return {};
+    std::optional<std::string> key = rest.starts_with('"') ? read_quoted(rest) : std::nullopt;
+    const std::size_t equals = rest.find('=');
+    if (equals == rest.npos) return {};
+    if (!key) key = trim(rest.substr(0, equals));
+
+    const std::string_view plain = trim(rest.substr(equals + 1));
+    rest = plain;
+    const std::optional<std::string> quoted =
+        rest.starts_with('"') ? read_quoted(rest) : std::nullopt;
+    return Setting{*key, quoted && rest.empty() ? *quoted : std::string(plain)};
+}
+
+bool can_stand_plainly(std::string_view text) {
+    return trim(text) == text && !text.starts_with('"') && std::ranges::none_of(text, is_control);
+}
+
+std::string write_line(const std::string& key, const std::string& value) {
+    const bool plain_key = can_stand_plainly(key) && !key.starts_with('#') && !contains(key, "=");
+    return concat(plain_key ? key : quote(key), " = ",
+                  can_stand_plainly(value) ? value : quote(value));
+}
+
+}  // namespace
+
+SettingValues default_settings() {
+    return {
+        {"mg_name", "biomes"},    {"mg_params", ""},           {"default_privs", "interact,shout"},
+        {"default_password", ""}, {"enable_damage", "true"},   {"enable_pvp", "true"},
+        {"weather", "false"},     {"liquid_real", "false"},    {"time_speed", "72"},
+        {"cloud_height", "120"},  {"active_block_range", "2"}, {"server_map_save_interval", "5"},
+        {"void_heat", "20"},      {"void_humidity", "50"},
+    };
+}
+
+SettingValues read_settings(std::string_view text) {
+    return read_settings_text(text).values;
+}
+
+SettingsText read_settings_text(std::string_view text) {
+    SettingsText read;
+    int number = 0;
+    for (const std::string& line : split(text, "\n", EmptyPieces::keep)) {
+        ++number;
+        std::optional<Setting> setting = read_line(line);
+        if (!setting) {
+            // Its text is not told: it may be a password that lost its key.
+            if (!trim(line).empty() && !trim(line).starts_with('#'))
+                read.problems.push_back(
+                    {number, "this is no `key = value` line; it is passed over"});
+            continue;
+        }
+        if (const auto earlier = read.lines.find(setting->first); earlier != read.lines.end()) {
+            read.problems.push_back(
+                {number, concat(quote(setting->first), " is given again, after line ",
+                                earlier->second, "; this line is used")});
+        }
+        read.lines[setting->first] = number;
+        read.values[setting->first] = std::move(setting->second);
+    }
+    return read;
+}
+
+std::string update_settings(std::string_view old_text, SettingValues values) {
+    Texts lines = split(old_text, "\n", EmptyPieces::keep);
+    if (lines.back().empty()) lines.pop_back();
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+        const std::optional<Setting> setting = read_line(*line);
+        if (!setting) continue;
+        if (const auto value = values.extract(setting->first))
+            *line = write_line(value.key(), value.mapped());
+    }
+    for (const auto& [key, value] : values) lines.push_back(write_line(key, value));
+    return join(lines, "\n") + '\n';
+}
+
+SettingsFile::SettingsFile(std::filesystem::path path, SettingValues defaults)
+    : path_(std::move(path)), defaults_(std::move(defaults)) {
+    if (path_.empty()) return;
+    read_ = read_settings_text(read_file(path_).value_or(""));
+    stored_ = read_.values;
+}
+
+std::optional<std::string> SettingsFile::get(std::string_view key) const {
+    for (const SettingValues* layer : {&for_this_run_, &stored_, &defaults_}) {
+        if (const auto value = layer->find(key); value != layer->end()) return value->second;
+    }
+    return {};
+}
+
+void SettingsFile::set(std::string_view key, std::string_view value) {
+    const std::string name(key);
+    unsaved_[name] = stored_[name] = value;
+    for_this_run_.erase(name);
+    read_.lines.erase(name);
+}
+
+void SettingsFile::set_for_this_run(std::string_view key, std::string_view value) {
+    for_this_run_[std::string(key)] = value;
+}
+
+Texts SettingsFile::problems() const {
+    Texts problems;
+    for (const SettingsText::Problem& problem : read_.problems)
+        problems.push_back(concat(path_.string(), ", line ", problem.line, ": ", problem.text));
+    return problems;
+}
+
+std::string SettingsFile::origin_of(std::string_view key) const {
+    if (for_this_run_.contains(key)) return "the settings of this run";
+    if (const auto line = read_.lines.find(key); line != read_.lines.end())
+        return concat(path_.string(), ", line ", line->second);
+    return stored_.contains(key) ? path_.string() : "the defaults";
+}
+
+void SettingsFile::save() {
+    if (path_.empty() || unsaved_.empty()) return;
+    std::error_code unchecked;  // The write reports what is wrong.
+    std::filesystem::create_directories(path_.parent_path(), unchecked);
+    // It may hold `default_password`. A link that the user made stays a link.
+    replace_file(path_, update_settings(read_file(path_).value_or(""), unsaved_), Readers::owner);
+    unsaved_.clear();
+}
+
+}  // namespace tesselund::host

@@ -1,0 +1,63 @@
+// Settings that last in a file of `key = value` lines and `#` comments. A key or value that could
+// not stand there plainly is written in double quotes, with backslash escapes.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tesselund/platform/services.h"
+
+namespace tesselund::host {
+
+using SettingValues = std::map<std::string, std::string, std::less<>>;
+
+// The host's defaults for the user's settings.
+SettingValues default_settings();
+
+// Lines that are no setting are passed over, and a later line wins.
+SettingValues read_settings(std::string_view text);
+
+struct SettingsText {
+    SettingValues values;
+    // Where each value was read, counted from 1.
+    std::map<std::string, int, std::less<>> lines;
+    // A line that is no setting, or that gives a key again.
+    struct Problem {
+        int line;
+        std::string text;
+    };
+    std::vector<Problem> problems;
+};
+SettingsText read_settings_text(std::string_view text);
+// The old text with these values in place or added. Its comments and its order stay.
+std::string update_settings(std::string_view old_text, SettingValues values);
+
+class SettingsFile : public Settings {
+public:
+    // A missing file holds no settings; one that can't be read raises an error. With the path ""
+    // nothing is read or written.
+    explicit SettingsFile(std::filesystem::path path = {},
+                          SettingValues defaults = default_settings());
+
+    std::optional<std::string> get(std::string_view key) const override;
+    void set(std::string_view key, std::string_view value) override;
+    // Hides the file's value until the key is next set, and is never written.
+    void set_for_this_run(std::string_view key, std::string_view value);
+
+    // Writes what was set since the last call, if anything. A failure raises an error.
+    void save();
+
+    // What was wrong in the file, each with its name and line.
+    Texts problems() const;
+    // Where the value in force was given, for a message about it.
+    std::string origin_of(std::string_view key) const;
+
+private:
+    std::filesystem::path path_;
+    SettingValues defaults_, stored_, unsaved_, for_this_run_;
+    SettingsText read_;
+};
+
+}  // namespace tesselund::host

@@ -1,0 +1,28 @@
+#include "tesselund/platform/core.h"
+
+namespace tesselund {
+
+Core::Core(const SharedServices& shared, const GameServices& game, std::string game_path)
+    : Environment(shared),
+      GameServices(game),
+      modules(std::move(game_path)),
+      is_protected([](Position, std::string_view) { return false; }) {}
+
+Core::~Core() = default;
+
+ObjectRef add_item(Core& core, Position pos, const ItemStack& stack) {
+    return stack.is_empty() ? ObjectRef() : core.actions.spawn_item(pos, stack);
+}
+
+void give_or_drop(Core& core, ObjectRef player, ItemStack stack, Position pos) {
+    // A dropped item carries no more than one full stack.
+    for (stack = player.get_inventory().add_item("main", std::move(stack)); !stack.is_empty();) {
+        add_item(core, pos, stack.take_item(stack.stack_max()));
+    }
+}
+
+void record_protection_violation(Core& core, Position pos, std::string_view name) {
+    for (const auto& hook : core.hooks.on_protection_violation) hook.call(pos, name);
+}
+
+}  // namespace tesselund

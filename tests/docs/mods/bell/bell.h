@@ -1,7 +1,0 @@
-#pragma once
-
-#include "platform/modules.h"
-
-namespace tesselund::bell {
-Module module();
-}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "tesselund/platform/modules.h"
+
+namespace tesselund::bell {
+Module module();
+}
