@@ -140,7 +140,8 @@ TEST_F(Program, ALastSaveThatFailsIsStatusOne) {
 TEST_F(Program, DocumentsTheSettingsInTheWorkingDirectory) {
     EXPECT_EQ(shell("prlimit --fsize=100 '" TESSELUND_PROGRAM "' --document-settings"), 1);
     EXPECT_THAT(err, ElementsAre(StartsWith("tesselund: ")));
-    EXPECT_FALSE(std::filesystem::exists(folder.path() / "tesselund.conf.example.tmp"));
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        EXPECT_THAT(entry.path().filename().string(), Not(::testing::EndsWith(".tmp")));
     EXPECT_EQ(shell("game --document-settings"), 0);
     EXPECT_THAT(read_file(folder.path() / "tesselund.conf.example").value(),
                 HasSubstr("# mg_name = biomes"));
