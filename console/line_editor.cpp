@@ -17,12 +17,12 @@ constexpr int HISTORY_LINES = 500;
 
 }  // namespace
 
-LineEditor::LineEditor(const StopSignals& signals, std::FILE* screen,
+LineEditor::LineEditor(const StopSignals& signals, std::FILE* screen, std::FILE* errors,
                        std::chrono::milliseconds period, Tick tick)
     : signals_(signals), screen_(screen), period_(period), tick_(std::move(tick)) {
     if (!std::setlocale(LC_CTYPE, "") || MB_CUR_MAX == 1) std::setlocale(LC_CTYPE, "C.UTF-8");
     history_ = history_init();
-    editor_ = el_init("tesselund", stdin, screen, stderr);
+    editor_ = el_init("tesselund", stdin, screen, errors);
     if (!history_ || !editor_) throw Error("The line editor could not be started.");
 
     HistEvent event;
@@ -96,7 +96,9 @@ void LineEditor::write_above(const std::function<void()>& write) {
     const LineInfoW* line = el_wline(editor_);
     const long column = std::ssize(prompt_) + (is_secret_ ? 0 : line->cursor - line->buffer);
     winsize size{};
-    ioctl(fileno(screen_), TIOCGWINSZ, &size);
+    // The screen may be a stream of the program's own, without a descriptor; it shows the same
+    // terminal as the input.
+    ioctl(STDIN_FILENO, TIOCGWINSZ, &size);
     for (long rows = size.ws_col ? column / size.ws_col : 0; rows > 0; --rows) {
         std::fputs("\x1b[A", screen_);
     }
@@ -124,7 +126,7 @@ std::optional<char> LineEditor::read_byte() {
         switch (signals_.wait_for_input(std::max(int(wait.count()), 0))) {
             case StopSignals::Wake::signal: return std::nullopt;
             case StopSignals::Wake::timeout: continue;
-            case StopSignals::Wake::input: break;
+            case StopSignals::Wake::ready: break;
         }
         char byte = 0;
         return read(STDIN_FILENO, &byte, 1) == 1 ? std::optional(byte) : std::nullopt;
