@@ -96,9 +96,7 @@ void LineEditor::write_above(const std::function<void()>& write) {
     const LineInfoW* line = el_wline(editor_);
     const long column = std::ssize(prompt_) + (is_secret_ ? 0 : line->cursor - line->buffer);
     winsize size{};
-    // The screen may be a stream of the program's own, without a descriptor; it shows the same
-    // terminal as the input.
-    ioctl(STDIN_FILENO, TIOCGWINSZ, &size);
+    ioctl(fileno(screen_), TIOCGWINSZ, &size);
     for (long rows = size.ws_col ? column / size.ws_col : 0; rows > 0; --rows) {
         std::fputs("\x1b[A", screen_);
     }

@@ -4,9 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
-#include <cstdint>
 #include <system_error>
 
 #include "tesselund/platform/error.h"
@@ -82,15 +80,14 @@ std::filesystem::path final_target(const std::filesystem::path& path) {
     fail(path, "written");
 }
 
-// A name of its own for each write, so that two writers of one file never take each other's.
+// A name of its own for each write, so that two writers of one file never take each other's: no
+// two threads that run at once have the same number, and one thread writes one file at a time.
 Descriptor open_temporary_beside(const std::filesystem::path& target, mode_t mode,
                                  std::string& name) {
-    // Process-wide, only so that no two writes of one process pick the same name.
-    static std::atomic<std::uint64_t> writes = 0;
     for (int tries = 1;; ++tries) {
-        name = concat(target.string(), ".", ::getpid(), "-", writes++, ".tmp");
+        name = concat(target.string(), ".", ::gettid(), "-", tries, ".tmp");
         Descriptor file(name, O_WRONLY | O_CREAT | O_EXCL, mode);
-        // One that a crash left behind is in the way.
+        // One that a crash left behind is in the way, or a writer's in another namespace.
         if (file.is_open() || errno != EEXIST || tries == MOST_TRIES) return file;
     }
 }
@@ -148,8 +145,8 @@ void replace_file(const std::filesystem::path& path, std::string_view content, R
     Descriptor file = open_temporary_beside(
         target, is_new && readers == Readers::everyone ? 0666 : 0600, temporary);
     if (!file.is_open()) fail(target, "opened for writing");
-    const auto fails = [&](bool failed) {
-        if (!failed) return;
+    const auto check = [&](bool done) {
+        if (done) return;
         const int reason = errno;
         ::unlink(temporary.c_str());
         errno = reason;
@@ -158,11 +155,11 @@ void replace_file(const std::filesystem::path& path, std::string_view content, R
     // The file it replaces keeps its owner and its mode, less the others' share of a private one.
     if (!is_new) {
         if (readers == Readers::owner) old.st_mode &= ~mode_t(S_IRWXG | S_IRWXO);
-        fails(!keep_owner_and_mode(file.number(), old));
+        check(keep_owner_and_mode(file.number(), old));
     }
-    fails(!file.write(content) ||
-          again_if_interrupted([&] { return ::fsync(file.number()); }) != 0 || !file.close() ||
-          again_if_interrupted([&] { return ::rename(temporary.c_str(), target.c_str()); }) != 0);
+    check(file.write(content) &&
+          again_if_interrupted([&] { return ::fsync(file.number()); }) == 0 && file.close() &&
+          again_if_interrupted([&] { return ::rename(temporary.c_str(), target.c_str()); }) == 0);
     // The new name lasts only once the folder is on the disk too.
     const Descriptor folder(target.has_parent_path() ? target.parent_path() : ".",
                             O_RDONLY | O_DIRECTORY);
