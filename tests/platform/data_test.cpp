@@ -2,6 +2,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <thread>
+
 #include "tesselund/platform/files.h"
 #include "tesselund/platform/serialize.h"
 #include "tests/support/file_size_limit.h"
@@ -129,8 +131,8 @@ TEST(Files, AReplacedFileKeepsItsModeAndOwner) {
     EXPECT_EQ(std::pair(status.st_uid, status.st_gid), std::pair(1234u, 5678u));
 }
 
-// Two programs that share a settings file.
-TEST(Files, TwoWritersOfOneFileNeverTakeEachOthersTemporaryFile) {
+// Two programs that share a settings file, and two threads of one.
+TEST(Files, WritersOfOneFileNeverTakeEachOthersTemporaryFile) {
     const ScratchFolder folder;
     const std::filesystem::path path = folder.path() / "shared.conf";
     constexpr int WRITES = 1000;
@@ -157,11 +159,15 @@ TEST(Files, TwoWritersOfOneFileNeverTakeEachOthersTemporaryFile) {
     ASSERT_EQ(::read(started[0], &ready, 1), 1);
     ::close(started[0]);
     ::close(started[1]);
+    int ours = 0;
+    std::thread beside([&] { ours = failures("ours\n"); });
     EXPECT_EQ(failures("mine\n"), 0);
+    beside.join();
+    EXPECT_EQ(ours, 0);
     int status = 0;
     ASSERT_EQ(::waitpid(other, &status, 0), other);
     EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_THAT(read_file(path).value(), ::testing::AnyOf("mine\n", "theirs\n"));
+    EXPECT_THAT(read_file(path).value(), ::testing::AnyOf("mine\n", "ours\n", "theirs\n"));
     EXPECT_THAT(names_in(folder.path()), ElementsAre("shared.conf"));
 }
 
