@@ -109,11 +109,10 @@ void Session::tick() {
     }
 }
 
-std::string_view Session::end_cause() const {
+std::string Session::end_cause() const {
     if (is_end_requested_) return "the command quit";
     if (world_ && world_->engine.is_shutdown_requested()) return "the command /shutdown";
-    if (is_interrupted()) return "a signal";
-    return "the end of input";
+    return surroundings_.stop_cause().value_or("the end of input");
 }
 
 bool Session::finish() {

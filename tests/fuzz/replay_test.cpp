@@ -12,8 +12,9 @@ const std::map<std::string, Target (*)()> TARGETS = {
     {"console_lines", console_lines}, {"entities", entities},
     {"form_text", form_text},         {"item_string", item_string},
     {"json_text", json_text},         {"saved_text", saved_text},
-    {"schematic", schematic},         {"settings_file", settings_file},
-    {"stored_block", stored_block},   {"stored_player", stored_player},
+    {"schematic", schematic},         {"server_list", server_list},
+    {"settings_file", settings_file}, {"stored_block", stored_block},
+    {"stored_player", stored_player},
 };
 
 TEST(FuzzInputs, FindNoFault) {

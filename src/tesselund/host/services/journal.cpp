@@ -74,9 +74,11 @@ void Journal::write(LogLevel level, std::string_view line) {
     const std::string mark = level == LogLevel::none ? "" : concat(name_of(level), ": ");
     if (echo_ && level != LogLevel::info) *echo_ << concat(mark, text, "\n");
     if (file_ >= 0) {
-        // One write, so that the line stays whole. One that fails, on a full disk, is lost.
+        // One write, so that the line stays whole, made again if a signal cut it short before it
+        // began. One that fails, on a full disk, is lost.
         const std::string entry = concat(time_stamp(), mark, text, "\n");
-        [[maybe_unused]] const ssize_t written = ::write(file_, entry.data(), entry.size());
+        while (::write(file_, entry.data(), entry.size()) < 0 && errno == EINTR) {
+        }
     }
     emit(LogEvent{level, std::move(text)});
 }
