@@ -68,10 +68,10 @@ CommandResult pulverize(Core& core, std::string_view caller, std::string_view) {
 }
 
 constexpr BuiltinCommand COMMANDS[] = {
-    {"give", "<name> <ItemString>", "give item to player", "give", give},
-    {"giveme", "<ItemString>", "give item to yourself", "give", giveme},
+    {"give", "<name> <ItemString>", "give item to player", "give", give, Logging::itself},
+    {"giveme", "<ItemString>", "give item to yourself", "give", giveme, Logging::itself},
     {"spawnentity", "<EntityName> [<X>,<Y>,<Z>]", "Spawn entity at given (or your) position",
-     "give,interact", spawnentity},
+     "give,interact", spawnentity, Logging::itself},
     {"pulverize", "", "Destroy item in hand", "", pulverize},
 };
 

@@ -117,7 +117,8 @@ constexpr BuiltinCommand COMMANDS[] = {
      "server", emergeblocks},
     {"deleteblocks", RANGE, "delete map blocks contained in area pos1 to pos2", "server",
      deleteblocks},
-    {"clearobjects", "[full|quick]", "clear all objects in world", "server", clearobjects},
+    {"clearobjects", "[full|quick]", "clear all objects in world", "server", clearobjects,
+     Logging::itself},
 };
 
 }  // namespace
