@@ -112,6 +112,32 @@ TEST_F(WorldCommands, ALongEmergeReportsUntilItEnds) {
     EXPECT_THAT(ann.chat().back(), StartsWith("Finished emerging 2 blocks in "));
 }
 
+// "here", a player's name or the hand stand for something that the log names as it was found.
+TEST_F(WorldCommands, ThatFindTheirAreaPlaceOrItemLogWhatTheyFound) {
+    ann.hold("test:stone 5");
+    const std::pair<std::string_view, Texts> logged[] = {
+        {"/deleteblocks here", {"ann clears the area ranging from (0.0,1.0,0.0) to (0.0,1.0,0.0)"}},
+        {"/deleteblocks here 30000",
+         {"ann could not clear all the blocks of the area ranging from "
+          "(-30000.0,-29999.0,-30000.0) "
+          "to (30000.0,30001.0,30000.0)"}},
+        {"/emergeblocks here 3",
+         {"ann starts to emerge the area ranging from (-3.0,-2.0,-3.0) to (3.0,4.0,3.0)"}},
+        {"/pulverize", {"ann pulverizes test:stone 5"}},
+        {"/teleport 1,2,3", {"ann teleports to (1,2,3)"}},
+        {"/teleport bob 4,5,6", {"ann teleports bob to (4,5,6)"}},
+        {"/teleport bob ann", {"ann teleports bob to ann at (2,2,3)"}},
+        {"/spawnentity __builtin:item",
+         {"ann invokes /spawnentity, entityname=\"__builtin:item\"",
+          "ann spawns __builtin:item at (1,3,3)"}},
+    };
+    for (const auto& [line, expected] : logged) {
+        forget_events();
+        ann.say(line);
+        EXPECT_EQ(log(LogLevel::action), expected) << line;
+    }
+}
+
 TEST_F(WorldCommands, DeletedBlocksAreGeneratedAnew) {
     expect_replies(ann,
                    {
