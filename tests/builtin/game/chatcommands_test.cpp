@@ -1,5 +1,7 @@
 #include "tesselund/builtin/game/chatcommands.h"
 
+#include <filesystem>
+
 #include "tesselund/builtin/game/auth.h"
 #include "tests/builtin/game/command_game.h"
 
@@ -74,11 +76,18 @@ TEST_F(Dispatcher, LogsWhoRanWhatOnceAndNoSecret) {
     EXPECT_THAT(log(LogLevel::action), IsEmpty());
 }
 
-TEST_F(Dispatcher, ReportsAnErrorInACommandWithoutItsParameter) {
+TEST_F(Dispatcher, LogsAnErrorOfACommandAndTellsTheCallerOnlyThatItFailed) {
     register_chatcommand(core(), "login",
                          {.func = [](auto...) -> CommandResult { throw Error("no luck"); }});
-    expect_replies(bob, {{"/login secret", "Command /login failed: no luck"}});
+    expect_replies(bob, {{"/login secret", "Command /login failed; the server's log says why."}});
     EXPECT_THAT(take_errors(), ElementsAre("Command /login of module ?? failed for bob: no luck"));
+
+    std::filesystem::create_directory(world_path() + "/auth.txt.tmp");
+    expect_replies(Player(*this, "ann"),
+                   {{"/grant bob fly", "Command /grant failed; the server's log says why."}});
+    EXPECT_THAT(take_errors(), ElementsAre(AllOf(StartsWith("Command /grant of module ?? failed "
+                                                            "for ann: "),
+                                                 HasSubstr(world_path() + "/auth.txt"))));
 }
 
 TEST_F(Dispatcher, HelpListsWhatTheCallerMayRunAndExplainsAnyCommand) {

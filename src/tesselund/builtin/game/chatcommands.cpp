@@ -15,7 +15,8 @@ void log_command(Core& core, std::string_view caller, const CommandCall& call) {
                     call.holds_secret() ? " (a secret is not shown)" : "");
 }
 
-// The parameter is never logged here: it may be a password.
+// The parameter is never logged here: it may be a password. The caller is not told the error,
+// which may name the server's files.
 CommandResult run_guarded(Core& core, std::string_view name, const ChatCommandDefinition& command,
                           std::string_view caller, std::string_view param) {
     core.modules.set_running(command.mod_origin);
@@ -24,7 +25,7 @@ CommandResult run_guarded(Core& core, std::string_view name, const ChatCommandDe
     } catch (const std::exception& error) {
         core.log.error("Command /", name, " of module ", command.mod_origin, " failed for ", caller,
                        ": ", error.what());
-        return failure("Command /", name, " failed: ", error.what());
+        return failure("Command /", name, " failed; the server's log says why.");
     }
 }
 
