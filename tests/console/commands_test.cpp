@@ -206,6 +206,7 @@ TEST_F(Commands, ShowGivesDataFieldsUnderTheirOwnNames) {
     EXPECT_EQ(run("show recipes default:wood")["recipe"], R"([["default:tree"]])"_json);
     EXPECT_EQ(run("show recipes default:glass")["recipe"], "group:sand");
     EXPECT_EQ(run("show chatcommands ban")["privs"], R"(["ban"])"_json);
+    EXPECT_EQ(run("show chatcommands ban")["logs_itself"], true);
     EXPECT_EQ(run("show aliases mapgen_stone"), "default:stone");
 
     for (const char* kind : {"entities", "privileges"})

@@ -46,7 +46,7 @@ CommandResult tell_setting(std::string_view name, std::optional<std::string_view
 
 CommandResult set(Core& core, std::string_view, std::string_view param) {
     const std::optional<Words> created = find_new_setting(param);
-    const auto [name, value] = setting_of(param);
+    const auto [name, value] = created.value_or(split_at_space(param));
     if (name.empty()) return failure("Invalid parameters (see /help set).");
 
     const std::optional<std::string> current = core.settings.get(name);
