@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <ctime>
 #include <optional>
@@ -67,13 +68,21 @@ std::string code_escape(char32_t code) {
 std::string escape_for_log(std::string_view line) {
     const std::string plain = escape_controls(replace_all(line, "\\", "\\\\"));
     std::string text;
+    text.reserve(plain.size());
     for (std::size_t at = 0; at < plain.size();) {
+        // Most of a line is plain ASCII, which goes over whole.
+        const std::size_t ascii_end =
+            std::find_if(plain.begin() + at, plain.end(), [](char c) { return c & 0x80; }) -
+            plain.begin();
+        text.append(plain, at, ascii_end - at);
+        if ((at = ascii_end) == plain.size()) break;
+
         const std::optional<Character> character = decode(plain, at);
         const auto byte = (unsigned char)(plain[at]);
         if (character && is_written_as_code(character->code)) {
             text += code_escape(character->code);
         } else if (character) {
-            text += plain.substr(at, character->length);
+            text += std::string_view(plain).substr(at, character->length);
         } else if (byte >= FIRST_C1 && byte <= LAST_C1) {
             // A byte that is no UTF-8 is a control of the second block to a reader of Latin-1.
             text += concat("\\", int(byte));
