@@ -1,6 +1,8 @@
 #include <filesystem>
+#include <optional>
 
 #include "tests/host/host_test.h"
+#include "tests/support/file_size_limit.h"
 
 namespace tesselund::testing {
 namespace {
@@ -32,7 +34,6 @@ TEST_F(Players, AreRefusedWithALineInTheLog) {
     join("cat");
     join("bob");
     engine().operate([&] { core().server.ban_player("bob"); });
-    std::filesystem::create_directory(world_path() + "/auth.txt.tmp");
     // A name that could never join may be a password typed in its place.
     const std::tuple<const char*, const char*, std::string_view, std::string> refusals[] = {
         {"a b", "", "A join", std::string(PLAYER_NAME_RULE)},
@@ -48,6 +49,9 @@ TEST_F(Players, AreRefusedWithALineInTheLog) {
     };
     for (const auto& [name, password, who, reason] : refusals) {
         forget_events();
+        // A disk too full for the account file.
+        std::optional<FileSizeLimit> full_disk;
+        if (name == std::string_view("eve")) full_disk.emplace(4);
         EXPECT_THAT([&] { join(name, password); },
                     ThrowsMessage<Error>(AllOf(HasSubstr(reason), Not(HasSubstr(world_path())))));
         EXPECT_THAT(log(LogLevel::action), ElementsAre(concat(who, " is refused: ", reason)));

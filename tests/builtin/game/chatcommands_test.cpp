@@ -4,6 +4,7 @@
 
 #include "tesselund/builtin/game/auth.h"
 #include "tests/builtin/game/command_game.h"
+#include "tests/support/file_size_limit.h"
 
 namespace tesselund::testing {
 namespace {
@@ -82,9 +83,11 @@ TEST_F(Dispatcher, LogsAnErrorOfACommandAndTellsTheCallerOnlyThatItFailed) {
     expect_replies(bob, {{"/login secret", "Command /login failed; the server's log says why."}});
     EXPECT_THAT(take_errors(), ElementsAre("Command /login of module ?? failed for bob: no luck"));
 
-    std::filesystem::create_directory(world_path() + "/auth.txt.tmp");
-    expect_replies(Player(*this, "ann"),
-                   {{"/grant bob fly", "Command /grant failed; the server's log says why."}});
+    {
+        const FileSizeLimit full_disk(4);
+        expect_replies(Player(*this, "ann"),
+                       {{"/grant bob fly", "Command /grant failed; the server's log says why."}});
+    }
     EXPECT_THAT(take_errors(), ElementsAre(AllOf(StartsWith("Command /grant of module ?? failed "
                                                             "for ann: "),
                                                  HasSubstr(world_path() + "/auth.txt"))));
