@@ -97,6 +97,10 @@ const Value& Value::operator[](std::string_view name) const& {
     return field != fields_.end() && field->name == name ? field->value : nothing;
 }
 
+std::vector<Value::Field> Value::fields() && {
+    return std::move(fields_);
+}
+
 Value Value::operator[](std::string_view name) && {
     const auto field = place_of(fields_, name);
     return field != fields_.end() && field->name == name ? std::move(field->value) : Value();

@@ -71,7 +71,7 @@ public:
     std::vector<Value> items() && { return std::move(items_); }
     // Sorted by name.
     const std::vector<Field>& fields() const& { return fields_; }
-    std::vector<Field> fields() && { return std::move(fields_); }
+    std::vector<Field> fields() &&;
     const Value& operator[](std::string_view name) const&;
     Value operator[](std::string_view name) &&;
 
