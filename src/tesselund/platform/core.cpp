@@ -21,6 +21,26 @@ void give_or_drop(Core& core, ObjectRef player, ItemStack stack, Position pos) {
     }
 }
 
+void put_in_hand(Core& core, ObjectRef player, const ItemStack& handed_out,
+                 const ItemStack& result) {
+    ItemStack now = player.get_wielded_item();
+    if (now == handed_out) {
+        player.set_wielded_item(result);
+        return;
+    }
+    if (result == handed_out || result == now) return;
+    const bool is_same_kind = result.name() == handed_out.name();
+    if (now.is_empty()) {
+        // What left went somewhere, to bones or to the ground, and would be there twice.
+        if (!is_same_kind) player.set_wielded_item(result);
+        return;
+    }
+    if (now.stacks_with(handed_out))
+        now.take_item(handed_out.count() - (is_same_kind ? result.count() : 0));
+    player.set_wielded_item(now);
+    if (!is_same_kind) give_or_drop(core, player, result, player.get_pos());
+}
+
 void record_protection_violation(Core& core, Position pos, std::string_view name) {
     for (const auto& hook : core.hooks.on_protection_violation) hook.call(pos, name);
 }

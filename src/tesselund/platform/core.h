@@ -90,6 +90,13 @@ ObjectRef add_item(Core& core, Position pos, const ItemStack& stack);
 // Adds the stack to the player's list "main", and drops at `pos` what does not fit.
 void give_or_drop(Core& core, ObjectRef player, ItemStack stack, Position pos);
 
+// Puts into the player's hand what an item's callback made of the wielded stack `handed_out`.
+// Meanwhile the slot itself may have changed: a penalty or a death empties it, or items are added.
+// That change stands, and what the callback did to its copy is applied to it. An emptied hand takes
+// an item of another kind that the callback made, but not the item that left it.
+void put_in_hand(Core& core, ObjectRef player, const ItemStack& handed_out,
+                 const ItemStack& result);
+
 void record_protection_violation(Core& core, Position pos, std::string_view name);
 
 }  // namespace tesselund
