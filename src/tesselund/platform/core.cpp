@@ -1,5 +1,7 @@
 #include "tesselund/platform/core.h"
 
+#include <algorithm>
+
 namespace tesselund {
 
 Core::Core(const SharedServices& shared, const GameServices& game, std::string game_path)
@@ -14,11 +16,19 @@ ObjectRef add_item(Core& core, Position pos, const ItemStack& stack) {
     return stack.is_empty() ? ObjectRef() : core.actions.spawn_item(pos, stack);
 }
 
-void give_or_drop(Core& core, ObjectRef player, ItemStack stack, Position pos) {
+ItemStack add_items(Core& core, ItemStack stack, const std::function<Position()>& where) {
     // A dropped item carries no more than one full stack.
-    for (stack = player.get_inventory().add_item("main", std::move(stack)); !stack.is_empty();) {
-        add_item(core, pos, stack.take_item(stack.stack_max()));
+    while (!stack.is_empty()) {
+        const int count = std::min(stack.count(), stack.stack_max());
+        if (!add_item(core, where(), stack.with_count(count))) break;
+        stack.take_item(count);
     }
+    return stack;
+}
+
+void give_or_drop(Core& core, ObjectRef player, ItemStack stack, Position pos) {
+    stack = player.get_inventory().add_item("main", std::move(stack));
+    add_items(core, std::move(stack), [pos] { return pos; });
 }
 
 void put_in_hand(Core& core, ObjectRef player, const ItemStack& handed_out,

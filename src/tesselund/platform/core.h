@@ -87,6 +87,10 @@ struct Core : Environment, GameServices {
 // Puts a dropped item into the world. The handle is empty when none could be made.
 ObjectRef add_item(Core& core, Position pos, const ItemStack& stack);
 
+// Puts the stack into the world as dropped items of one full stack at most, each at the place that
+// `where` gives, and gives back what the world did not take.
+ItemStack add_items(Core& core, ItemStack stack, const std::function<Position()>& where);
+
 // Adds the stack to the player's list "main", and drops at `pos` what does not fit.
 void give_or_drop(Core& core, ObjectRef player, ItemStack stack, Position pos);
 
