@@ -119,6 +119,12 @@ TEST_F(DroppedItems, CountTheTimeStoredOnlyForASavedRecord) {
     }
 }
 
+TEST_F(DroppedItems, CarryNoMoreThanAFullStackOfTheItemAlone) {
+    for (const char* item : {"test:gem 150 0 red", "test:pick 3 500", "test:gem 99 0 red"})
+        add_item(core(), SPOT, stack(item));
+    EXPECT_THAT(stacks(), ElementsAre("test:gem 99", "test:pick", "test:gem 99 0 red"));
+}
+
 TEST_F(DroppedItems, MergeIntoARestingStackAsFarAsItHasRoom) {
     const ObjectRef first = lay("test:gem 60");
     lay("test:gem 30");

@@ -1,6 +1,5 @@
 #include "tesselund/builtin/game/item_entity.h"
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -51,7 +50,10 @@ ObjectRef spawn_item(Core& core, Position pos, const ItemStack& stack) {
 
 void DroppedItem::set_item(ItemStack stack) {
     stack_ = std::move(stack);
-    stack_.set_count(std::min(stack_.count(), stack_.stack_max()));
+    // The excess is lost, and with it the wear and metadata of the stack.
+    if (stack_.count() > stack_.stack_max()) {
+        stack_ = shared_.core.items.stack(stack_.name(), stack_.stack_max());
+    }
     object.change_properties([&](ObjectProperties& properties) {
         properties.is_visible = true;
         properties.visual = Visual::wielditem;
