@@ -19,7 +19,6 @@ struct DroppedItem::Shared {
     Core& core;
     double ttl;
     GroupId slippery;
-    std::vector<ObjectRef> neighbours;  // Kept for its capacity.
 };
 
 namespace {
@@ -166,8 +165,8 @@ bool DroppedItem::has_expired() const {
 }
 
 bool DroppedItem::land(Position probe) {
-    shared_.core.objects.get_objects_inside_radius(probe, MERGE_RADIUS, shared_.neighbours);
-    for (const ObjectRef neighbour : shared_.neighbours) {
+    for (const ObjectRef neighbour :
+         shared_.core.objects.get_objects_inside_radius(probe, MERGE_RADIUS)) {
         DroppedItem* other = neighbour.entity<DroppedItem>();
         if (other && !other->physical_state_ && try_merge_with(*other)) return false;
     }
