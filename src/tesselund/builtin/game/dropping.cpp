@@ -30,10 +30,11 @@ NewStack throw_from_hand(Core& core, ItemStack stack, ObjectRef player, Position
 
 NewStack drop(Core& core, ItemStack stack, ObjectRef dropper, Position pos) {
     if (dropper.is_player()) return throw_from_hand(core, std::move(stack), dropper, pos);
-    // An over-full stack goes out as full ones, since a dropped item holds no more.
-    if (!add_item(core, pos, stack.take_item(stack.stack_max()))) return std::nullopt;
-    while (!stack.is_empty()) add_item(core, pos, stack.take_item(stack.stack_max()));
-    return ItemStack();
+    // An over-full stack goes out as full ones, since a dropped item holds no more. What the world
+    // did not take is given back.
+    ItemStack rest = add_items(core, stack, [pos] { return pos; });
+    if (rest == stack) return std::nullopt;
+    return rest;
 }
 
 }  // namespace
@@ -44,11 +45,7 @@ NewStack item_drop(Core& core, ItemStack stack, ObjectRef dropper, Position pos)
 
 void scatter_item(Core& core, Cell cell, ItemStack stack) {
     const auto offset = [&] { return core.random.uniform(-SCATTER, SCATTER); };
-    // A dropped item carries no more than one full stack.
-    while (!stack.is_empty()) {
-        const Position pos = cell + Vector{offset(), offset(), offset()};
-        add_item(core, pos, stack.take_item(stack.stack_max()));
-    }
+    add_items(core, std::move(stack), [&] { return cell + Vector{offset(), offset(), offset()}; });
 }
 
 void toss_item(Core& core, Position pos, const ItemStack& stack, double lift,

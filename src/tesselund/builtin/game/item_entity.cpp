@@ -1,6 +1,5 @@
 #include "tesselund/builtin/game/item_entity.h"
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -20,7 +19,6 @@ struct DroppedItem::Shared {
     Core& core;
     double ttl;
     GroupId slippery;
-    std::vector<ObjectRef> neighbours;  // Kept for its capacity.
 };
 
 namespace {
@@ -51,7 +49,10 @@ ObjectRef spawn_item(Core& core, Position pos, const ItemStack& stack) {
 
 void DroppedItem::set_item(ItemStack stack) {
     stack_ = std::move(stack);
-    stack_.set_count(std::min(stack_.count(), stack_.stack_max()));
+    // The excess is lost, and with it the wear and metadata of the stack.
+    if (stack_.count() > stack_.stack_max()) {
+        stack_ = shared_.core.items.stack(stack_.name(), stack_.stack_max());
+    }
     object.change_properties([&](ObjectProperties& properties) {
         properties.is_visible = true;
         properties.visual = Visual::wielditem;
@@ -164,8 +165,8 @@ bool DroppedItem::has_expired() const {
 }
 
 bool DroppedItem::land(Position probe) {
-    shared_.core.objects.get_objects_inside_radius(probe, MERGE_RADIUS, shared_.neighbours);
-    for (const ObjectRef neighbour : shared_.neighbours) {
+    for (const ObjectRef neighbour :
+         shared_.core.objects.get_objects_inside_radius(probe, MERGE_RADIUS)) {
         DroppedItem* other = neighbour.entity<DroppedItem>();
         if (other && !other->physical_state_ && try_merge_with(*other)) return false;
     }
