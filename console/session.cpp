@@ -16,6 +16,18 @@ std::string greeting(OpenWorld& world) {
                   ".\n`around` shows the land, `inventory` your things and `help` the rest.");
 }
 
+// The file that --config names is meant to be read: one that is not there is most likely
+// mistyped, and a game on the defaults in its place may let anybody in, or nobody.
+std::filesystem::path settings_path(const Options& options) {
+    if (!options.config) return options.user_dir / "tesselund.conf";
+    std::error_code unchecked;  // What cannot be told apart from a missing file is read, and fails.
+    if (!std::filesystem::exists(*options.config, unchecked) && !unchecked) {
+        throw Error(concat("The settings file ", options.config->string(),
+                           " is not there. Make it first; an empty one starts from the defaults."));
+    }
+    return *options.config;
+}
+
 // A mistyped command may be one that sets a password.
 bool is_safe_chat(const Core& core, std::string_view text) {
     return !text.starts_with('/') ||
@@ -27,7 +39,7 @@ bool is_safe_chat(const Core& core, std::string_view text) {
 Session::Session(Options options, Surroundings surroundings)
     : options_(std::move(options)),
       surroundings_(std::move(surroundings)),
-      settings_(options_.config.value_or(options_.user_dir / "tesselund.conf")) {
+      settings_(settings_path(options_)) {
     for (const auto& [key, value] : options_.settings) settings_.set_for_this_run(key, value);
     // An unknown folder, or two that exclude each other, stops the start before a world is made.
     game_default::select_modules({.enable = options_.enable, .disable = options_.disable});
