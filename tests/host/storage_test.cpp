@@ -234,6 +234,38 @@ TEST_F(Storage, AWorldThatLostItsConfigurationIsGivenNoOtherSeed) {
     EXPECT_THAT([&] { begin(); }, ThrowsMessage<Error>(HasSubstr("world.conf is missing")));
 }
 
+// The game writes each key once, so a line added later cannot change what the land was made with.
+TEST_F(Storage, AWorldsConfigurationIsToldWhereItIsWrongAndItsFirstLinesHold) {
+    begin();
+    stop();
+    const std::string file = world_path() + "/world.conf";
+    replace_file(file, *read_file(file) + "junk\nmg_name = v6\nmg_nmae = v6\n");
+    begin();
+    EXPECT_EQ(engine().world_config().mg_name, "void");
+    EXPECT_THAT(log(LogLevel::warning),
+                ElementsAre(file + ", line 4: this is no `key = value` line; it is passed over",
+                            file + ", line 5: \"mg_name\" is given again, after line 2; this line "
+                                   "is passed over",
+                            file + ", line 6: \"mg_nmae\" is no key of a world; nothing reads it"));
+}
+
+// Land of another kind would be made beside the old, or a new world of a kind nobody asked for.
+TEST_F(Storage, AGeneratorThatIsNotThereStopsTheStart) {
+    EXPECT_THAT(
+        [&] {
+            begin({}, {{"mg_name", "vodi"}});
+        },
+        ThrowsMessage<Error>(HasSubstr(
+            R"(the settings: mg_name names the map generator "vodi", which does not exist)")));
+    EXPECT_TRUE(std::filesystem::is_empty(world_path()));
+    begin();
+    stop();
+    const std::string file = world_path() + "/world.conf";
+    replace_file(file, replace_all(*read_file(file), "void", "nonsense"));
+    EXPECT_THAT([&] { begin(); },
+                ThrowsMessage<Error>(HasSubstr(file + R"( names the map generator "nonsense")")));
+}
+
 TEST_F(Storage, SettingsKeepAnyTextAndTheOperatorsComments) {
     const std::string path = world_path() + "/settings.conf";
     replace_file(path, "# mine\nplain = old\nother=1\n");
