@@ -3,6 +3,7 @@
 #include "console/commands/commands.h"
 #include "tesselund/builtin/game/chatcommands.h"
 #include "tesselund/builtin/init.h"
+#include "tesselund/builtin/mainmenu/setting_types.h"
 #include "tesselund/games5/default/game.h"
 
 namespace tesselund::console {
@@ -28,6 +29,23 @@ std::filesystem::path settings_path(const Options& options) {
     return *options.config;
 }
 
+// The one list of the settings, as the host tells what goes against it.
+host::DocumentedSettings documented_settings() {
+    host::DocumentedSettings documented;
+    for (const builtin::mainmenu::SettingTypeEntry& entry : builtin::mainmenu::setting_types()) {
+        if (entry.is_category()) continue;
+        host::SettingKind kind = {.type = entry.type,
+                                  .values = entry.values.value_or(Texts{}),
+                                  .may_be_empty = entry.default_value.empty()};
+        if (entry.family_ending) {
+            documented.add_family(*entry.family_ending, std::move(kind));
+        } else {
+            documented.add(entry.name, std::move(kind));
+        }
+    }
+    return documented;
+}
+
 // A mistyped command may be one that sets a password.
 bool is_safe_chat(const Core& core, std::string_view text) {
     return !text.starts_with('/') ||
@@ -39,7 +57,7 @@ bool is_safe_chat(const Core& core, std::string_view text) {
 Session::Session(Options options, Surroundings surroundings)
     : options_(std::move(options)),
       surroundings_(std::move(surroundings)),
-      settings_(settings_path(options_)) {
+      settings_(settings_path(options_), host::default_settings(), documented_settings()) {
     for (const auto& [key, value] : options_.settings) settings_.set_for_this_run(key, value);
     // An unknown folder, or two that exclude each other, stops the start before a world is made.
     game_default::select_modules({.enable = options_.enable, .disable = options_.disable});

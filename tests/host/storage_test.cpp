@@ -266,6 +266,41 @@ TEST_F(Storage, AGeneratorThatIsNotThereStopsTheStart) {
                 ThrowsMessage<Error>(HasSubstr(file + R"( names the map generator "nonsense")")));
 }
 
+TEST(DocumentedSettings, TellWhatNothingReadsAndWhatCannotBeMeant) {
+    host::DocumentedSettings documented;
+    documented.add("flag", {.type = "bool", .may_be_empty = true});
+    documented.add("count", {.type = "int"});
+    documented.add("port", {.type = "int", .may_be_empty = true});
+    documented.add("speed", {.type = "float"});
+    documented.add("mode", {.type = "enum", .values = {"bones", "drop"}});
+    documented.add("text", {.type = "string"});
+    documented.add_family("_chance", {.type = "int", .may_be_empty = true});
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"flag", "true", ""},
+        {"flag", "OFF", ""},
+        {"flag", "2", ""},
+        {"flag", "maybe", R"(flag = "maybe" is neither true nor false; it counts as false)"},
+        {"flag", "", R"(flag = "" is neither true nor false; it counts as false)"},
+        {"count", "-3", ""},
+        {"count", "1.5", R"(count = "1.5" is no whole number)"},
+        {"count", "", R"(count = "" is no whole number)"},
+        {"port", "", ""},
+        {"speed", "0.25", ""},
+        {"speed", "fast", R"(speed = "fast" is no number)"},
+        {"mode", "drop", ""},
+        {"mode", "Drop", R"(mode = "Drop" is not one of bones, drop)"},
+        {"text", "any thing", ""},
+        {"mobs:cow_chance", "3", ""},
+        {"mobs:cow_chance", "often", R"(mobs:cow_chance = "often" is no whole number)"},
+        {"_chance", "3", R"("_chance" is no setting of the game; nothing reads it)"},
+        {"creative_mod", "true", R"("creative_mod" is no setting of the game; nothing reads it)"},
+    };
+    for (const auto& [key, value, mistake] : cases) {
+        EXPECT_EQ(documented.mistake(key, value).value_or(""), mistake) << key << " = " << value;
+        EXPECT_EQ(host::DocumentedSettings().mistake(key, value), std::nullopt);
+    }
+}
+
 TEST_F(Storage, SettingsKeepAnyTextAndTheOperatorsComments) {
     const std::string path = world_path() + "/settings.conf";
     replace_file(path, "# mine\nplain = old\nother=1\n");

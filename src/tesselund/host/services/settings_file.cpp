@@ -102,8 +102,9 @@ std::string update_settings(std::string_view old_text, SettingValues values) {
     return join(lines, "\n") + '\n';
 }
 
-SettingsFile::SettingsFile(std::filesystem::path path, SettingValues defaults)
-    : path_(std::move(path)), defaults_(std::move(defaults)) {
+SettingsFile::SettingsFile(std::filesystem::path path, SettingValues defaults,
+                           DocumentedSettings documented)
+    : path_(std::move(path)), defaults_(std::move(defaults)), documented_(std::move(documented)) {
     if (path_.empty()) return;
     read_ = read_settings_text(read_file(path_).value_or(""));
     stored_ = read_.values;
@@ -129,6 +130,16 @@ void SettingsFile::set_for_this_run(std::string_view key, std::string_view value
 
 Texts SettingsFile::problems() const {
     return read_.told(path_.string());
+}
+
+std::vector<SettingsFile::Given> SettingsFile::given() const {
+    std::vector<Given> given;
+    for (const auto& [key, line] : read_.lines)
+        given.push_back({key, read_.values.at(key), line_of_file(line)});
+    std::ranges::sort(given, {}, [&](const Given& setting) { return read_.lines.at(setting.key); });
+    for (const auto& [key, value] : for_this_run_)
+        given.push_back({key, value, std::string(THIS_RUN)});
+    return given;
 }
 
 std::string SettingsFile::line_of_file(int line) const {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tesselund/host/services/documented_settings.h"
 #include "tesselund/platform/services.h"
 
 namespace tesselund::host {
@@ -45,7 +46,8 @@ public:
     // A missing file holds no settings; one that can't be read raises an error. With the path ""
     // nothing is read or written.
     explicit SettingsFile(std::filesystem::path path = {},
-                          SettingValues defaults = default_settings());
+                          SettingValues defaults = default_settings(),
+                          DocumentedSettings documented = {});
 
     std::optional<std::string> get(std::string_view key) const override;
     void set(std::string_view key, std::string_view value) override;
@@ -59,11 +61,20 @@ public:
     Texts problems() const;
     std::string origin_of(std::string_view key) const override;
 
+    struct Given {
+        std::string key, value, origin;
+    };
+    // What the file held when it was read, in the order of its lines, and then what was given for
+    // this run.
+    std::vector<Given> given() const;
+    const DocumentedSettings& documented() const { return documented_; }
+
 private:
     std::string line_of_file(int line) const;
 
     std::filesystem::path path_;
     SettingValues defaults_, stored_, unsaved_, for_this_run_;
+    DocumentedSettings documented_;
     SettingsText read_;
     // Set since the file was read, so that its line no longer tells where the value came from.
     std::set<std::string, std::less<>> changed_;
