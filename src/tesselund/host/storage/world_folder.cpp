@@ -4,6 +4,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <random>
 
@@ -54,7 +55,7 @@ std::optional<WorldConfig> read_world_config(const std::filesystem::path& world)
     for (const auto& [key, value] : values) {
         if (key.starts_with(MODULE_PREFIX)) {
             config.modules[key.substr(MODULE_PREFIX.size())] = value == "true";
-        } else if (!std::ranges::count(KEYS, key)) {
+        } else if (std::ranges::count(KEYS, key) == 0) {
             read.problems.push_back(
                 {read.lines.at(key),
                  concat(quote(key), " is no key of a world; nothing reads it")});
