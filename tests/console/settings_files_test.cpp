@@ -75,9 +75,16 @@ TEST_F(SettingsFiles, NoSettingThatTheGameDocumentsOrWritesIsToldAsAMistake) {
     open_world_with(lines);
     EXPECT_THAT(warnings(), IsEmpty());
     run("quit");
+    options.world.reset();
+    open_menu();
+    run({"submit world_create=", "submit te_world_name=mine world_create_confirm=",
+         "submit cb_creative_mode=true", "submit play="});
+    EXPECT_THAT(warnings(), IsEmpty());
+    run("quit");
     open_world();
     EXPECT_THAT(warnings(), IsEmpty());
-    EXPECT_THAT(*read_file(path()), HasSubstr("mg_params = "));
+    EXPECT_THAT(*read_file(path()),
+                AllOf(HasSubstr("mg_params = "), HasSubstr("creative_mode = ")));
 }
 
 }  // namespace
