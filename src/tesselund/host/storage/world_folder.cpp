@@ -4,6 +4,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <random>
 
@@ -15,8 +16,9 @@
 namespace tesselund::host {
 namespace {
 
-constexpr std::string_view CONFIG_FILE = "world.conf";
 constexpr std::string_view MODULE_PREFIX = "load_mod_";
+// Besides a MODULE_PREFIX for each module that the world chooses.
+constexpr std::string_view KEYS[] = {"gameid", "mg_name", "seed"};
 // What SQLite keeps beside the database file while it is open, after its name.
 constexpr std::string_view DATABASE_COMPANIONS[] = {"", "-wal", "-shm"};
 
@@ -40,19 +42,26 @@ WorldConfig new_world_config(const Settings& settings, std::optional<std::uint64
 }
 
 std::optional<WorldConfig> read_world_config(const std::filesystem::path& world) {
-    const std::optional<std::string> text = read_file(world / CONFIG_FILE);
+    const std::filesystem::path file = world / CONFIG_FILE;
+    const std::optional<std::string> text = read_file(file);
     if (!text) return {};
-    SettingValues values = read_settings(*text);
+    SettingsText read = read_settings_text(*text, RepeatedKey::first_line_holds);
+    SettingValues& values = read.values;
     const std::optional<std::uint64_t> seed = read_seed(values["seed"]);
     if (!seed || !values.contains("mg_name") || values["gameid"].empty()) {
-        throw Error(concat((world / CONFIG_FILE).string(),
-                           " is damaged: it needs a gameid, an mg_name and a seed"));
+        throw Error(concat(file.string(), " is damaged: it needs a gameid, an mg_name and a seed"));
     }
     WorldConfig config = {values["gameid"], values["mg_name"], *seed};
     for (const auto& [key, value] : values) {
-        if (key.starts_with(MODULE_PREFIX))
+        if (key.starts_with(MODULE_PREFIX)) {
             config.modules[key.substr(MODULE_PREFIX.size())] = value == "true";
+        } else if (std::ranges::count(KEYS, key) == 0) {
+            read.problems.push_back(
+                {read.lines.at(key),
+                 concat(quote(key), " is no key of a world; nothing reads it")});
+        }
     }
+    config.problems = read.told(file.string());
     return config;
 }
 
