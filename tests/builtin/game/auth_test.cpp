@@ -14,6 +14,7 @@ namespace {
 using namespace builtin;
 
 namespace fs = std::filesystem;
+using ::testing::AllOf;
 using ::testing::ThrowsMessage;
 
 class Accounts : public GameTest {
@@ -250,17 +251,26 @@ TEST_F(KeyValueAccounts, ARenameThatFailsIsNotLoggedAsDone) {
 }
 
 TEST_F(KeyValueAccounts, AFailedWriteIsAnErrorAndChangesNothing) {
-    join("ann");
+    join("ann", "secret");
     refuse_writes(true);
     EXPECT_THROW(set_player_privs(core(), "ann", {"fly"}), Error);
     refuse_writes(false);
-    take_errors();
+    EXPECT_THAT(take_errors(), ElementsAre(HasSubstr("\"auth_ann\" of the key-value store "
+                                                     "\"players_auth\" could not be written")));
+    // JSON holds no text that is not UTF-8. The line leaves out the password's hash.
+    EXPECT_THROW(set_player_privs(core(), "ann", {"\xff"}), Error);
+    EXPECT_THAT(take_errors(),
+                ElementsAre(AllOf(StartsWith("kv_put: Error in json serialize key=auth_ann value="),
+                                  HasSubstr("privileges"), Not(HasSubstr("argon2")))));
     EXPECT_EQ(privs("ann"), "interact,shout");
 }
 
 TEST_F(KeyValueAccounts, AreCachedUntilAReload) {
-    write_record("ann", R"({"password": "", "privileges": {"fly": true, "zoom": false}})");
+    write_record("ann", R"({"password": "", "privileges": {"fly": true, "zoom": false},
+                            "last_login": 86400.7})");
     EXPECT_EQ(privs("ann"), "fly");
+    // The second that it falls in.
+    EXPECT_EQ(handler().get_auth("ann")->last_login, 86400);
     write_record("ann", R"({"password": "", "privileges": "fly"})");
     EXPECT_EQ(privs("ann"), "fly");
     EXPECT_TRUE(auth_reload(core()));
@@ -284,8 +294,26 @@ TEST_F(KeyValueAccounts, NoNameIsFreeToTakeBecauseItsAccountCannotBeRead) {
     fs::create_directory(file());
     EXPECT_THROW(handler().get_auth("ann"), Error);
     fs::remove(file());
-    write_record("ann", R"({"privileges": {"server": true}})");
-    EXPECT_THROW(handler().get_auth("ann"), Error);
+
+    const std::string damaged[] = {
+        "not json",
+        R"({"password": "", "privileges": )" + std::string(100'000, '['),
+        R"({"privileges": {"server": true}})",
+        "null",
+        R"(["password", ""])",
+    };
+    for (const std::string& record : damaged) {
+        write_record("ann", record);
+        // The import, at the first use after a start, passes over it too.
+        replace_file(file(), "ann::server\n");
+        restart();
+        EXPECT_THROW(join("ann"), Error);
+        EXPECT_THAT(take_errors(), ElementsAre(HasSubstr("account of player 'ann' is damaged")));
+        EXPECT_THROW(set_player_password(core(), "ann", ""), Error);
+        EXPECT_THROW(set_player_privs(core(), "ann", {"server"}), Error);
+        EXPECT_EQ(core().key_value_store.get("players_auth", "auth_ann"), record);
+        EXPECT_THAT(console(), Contains("Player [ann] already converted, skipping"));
+    }
 }
 
 }  // namespace
