@@ -53,7 +53,9 @@ TEST_P(EitherStore, KeepsPasswordPrivilegesAndLoginAcrossARestart) {
 }
 
 TEST_P(EitherStore, MakesAMissingAccountFromTheDefaults) {
-    open({{"default_privs_creative", "fly, give,"}, {"default_password", "welcome"}});
+    open({{"default_privs", "interact, ,shout"},
+          {"default_privs_creative", "fly, give,"},
+          {"default_password", "welcome"}});
     set_player_password(core(), "ann", "");
     EXPECT_EQ(privs("ann"), "interact,shout");
     core().settings.set("creative_mode", "true");
@@ -133,13 +135,18 @@ TEST_F(AccountFile, EncodesNames) {
 TEST_F(AccountFile, SkipsInvalidLinesAndIsRewrittenForItsOwnerAlone) {
     replace_file(
         file(),
-        "ab+cd:h:shout, fly:86400:extra\n\nbad:\"hash\n:h:\ncat:::soon\ndan:old:\ndan:new:zoom\r");
+        "ab+cd:h:shout, fly:86400:extra\n\nbad:\"hash\n:h:\ncat:::soon\ndan:old:\ndan:new:zoom\r\n"
+        "eve:h:\r\nfay:h:interact, ,shout\n");
     start();
     EXPECT_THAT(console(), ElementsAre(R"(Invalid line in auth.txt:3 "bad:\"hash")",
                                        R"(Invalid line in auth.txt:4 ":h:")"));
+    EXPECT_EQ(privs("eve"), "");
+    EXPECT_EQ(privs("fay"), "interact,shout");
 
     set_player_password(core(), "cat", "purr");
-    EXPECT_EQ(read_file(file()), "ab+cd:h:fly,shout:86400\ncat:purr::\ndan:new:zoom:\n");
+    EXPECT_EQ(
+        read_file(file()),
+        "ab+cd:h:fly,shout:86400\ncat:purr::\ndan:new:zoom:\neve:h::\nfay:h:interact,shout:\n");
     EXPECT_EQ(fs::status(file()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
@@ -152,6 +159,8 @@ TEST_F(AccountFile, RefusesWhatWouldBreakALineBeforeAnythingChanges) {
         EXPECT_THROW(set_player_privs(core(), name, {"a:b"}), Error);
         EXPECT_THROW(set_player_privs(core(), name, {"a\neve"}), Error);
         EXPECT_THROW(set_player_privs(core(), name, {"a,server"}), Error);
+        EXPECT_THROW(set_player_privs(core(), name, {"fly", ""}), Error);
+        EXPECT_THROW(set_player_privs(core(), name, {" fly"}), Error);
     }
     handler().set_password("ann", handler().get_auth("ann")->password);
     EXPECT_EQ(read_file(file()), "ann:h:shout:\n");
