@@ -91,7 +91,8 @@ void check_database_files(const std::filesystem::path& world) {
         }
     }
     // SQLite would take an empty file for a new database, and the next save would write a new
-    // map over the world. A start that was cut short leaves one, but with nothing else beside it.
+    // map over the world. Only a start that was cut short leaves one with nothing else beside it,
+    // and a map that lies in the -wal alone is still whole.
     const auto is_empty = [](const fs::path& file) {
         std::error_code missing;
         return fs::file_size(file, missing) == 0 || missing;
@@ -101,7 +102,8 @@ void check_database_files(const std::filesystem::path& world) {
         !is_empty(world / concat(DATABASE_FILE, "-wal")))
         return;
     const Texts own = database_files();
-    for (const fs::directory_entry& entry : fs::directory_iterator(world)) {
+    std::error_code unreadable;  // The lock has opened the folder already.
+    for (const fs::directory_entry& entry : fs::directory_iterator(world, unreadable)) {
         if (std::ranges::count(own, entry.path().filename().string()) == 0) {
             throw Error(concat(database.string(),
                                " is empty, though the world holds other files: a copy of it may "
