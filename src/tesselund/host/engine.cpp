@@ -82,7 +82,6 @@ bool Engine::save() {
     unsaved_seconds_ = 0;
     parts.time.run_calls_holding_items();
     try {
-        parts.database.check_in_place();
         parts.database.transaction([&] {
             parts.time.write(parts.database);
             parts.loader.write();

@@ -13,9 +13,8 @@ namespace fs = std::filesystem;
         concat("The world ", options.world_path.string(), " could not be opened: ", error.what()));
 }
 
-// Checked before SQLite opens it, which it would do for reading alone.
-std::string writable_database(const EngineOptions& options) try {
-    check_database_is_writable(options.world_path);
+std::string checked_database(const EngineOptions& options) try {
+    check_database_files(options.world_path);
     return (options.world_path / DATABASE_FILE).string();
 } catch (const Error& error) {
     refuse_world(options, error);
@@ -59,7 +58,7 @@ Parts::Parts(Journal& its_journal, SettingsFile& its_settings, EngineOptions its
     : journal(its_journal),
       settings(its_settings),
       options(std::move(its_options)),
-      database(writable_database(options)),
+      database(checked_database(options)),
       config(open_world(database, settings, options)) {
     journal.log_to_file(options.world_path / LOG_FILE);
 }

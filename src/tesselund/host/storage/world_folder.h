@@ -37,10 +37,11 @@ WorldConfig new_world_config(const Settings& settings, std::optional<std::uint64
 std::optional<WorldConfig> read_world_config(const std::filesystem::path& world);
 void write_world_config(const std::filesystem::path& world, const WorldConfig& config);
 
-// Raises an error that names the file when the database, or a file that SQLite keeps beside it,
-// is there and cannot be written: SQLite would open it for reading alone, and every save would
-// fail.
-void check_database_is_writable(const std::filesystem::path& world);
+// Before SQLite sees them: raises an error that names the file when the database, or a file that
+// SQLite keeps beside it, is there and is no plain file, or cannot be written (SQLite would open it
+// for reading alone, and every save would fail); or when the database is empty in a folder that
+// holds more of the world.
+void check_database_files(const std::filesystem::path& world);
 
 // What a start is about to make in a world's folder, the folder itself among them when it is new.
 // Unless it is kept, it is removed again, so that a start that fails leaves nothing behind. It is
