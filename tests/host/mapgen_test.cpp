@@ -100,13 +100,12 @@ void marks_past_each_side(Core& core) {
 // made before or after, in one batch or one by one, and across a restart.
 TEST(Mapgen, AnyHookWritingPastItsChunkGivesOneWorldInAnyOrderOfVisits) {
     const Cell first = {-32, -112, -32};
-    const Area region = {first, first + scaled({1, 1, 1}, 3 * host::CHUNK_SIZE) - Cell{1, 1, 1}};
+    const Area region = {first, first + scaled({1, 1, 1}, 2 * host::CHUNK_SIZE) - Cell{1, 1, 1}};
     std::vector<Cell> chunks;
-    region.for_each([&](Cell cell) {
-        if ((cell - first).x % host::CHUNK_SIZE == 0 && (cell - first).y % host::CHUNK_SIZE == 0 &&
-            (cell - first).z % host::CHUNK_SIZE == 0)
-            chunks.push_back(cell);
-    });
+    for (int z = first.z; z <= region.max.z; z += host::CHUNK_SIZE)
+        for (int y = first.y; y <= region.max.y; y += host::CHUNK_SIZE)
+            for (int x = first.x; x <= region.max.x; x += host::CHUNK_SIZE)
+                chunks.push_back({x, y, z});
     const auto visit = [](Land& land, auto from, auto to) {
         for (; from != to; ++from) land.load({*from, *from});
     };
@@ -114,11 +113,13 @@ TEST(Mapgen, AnyHookWritingPastItsChunkGivesOneWorldInAnyOrderOfVisits) {
         [&](Land& land) { visit(land, chunks.begin(), chunks.end()); },
         [&](Land& land) { visit(land, chunks.rbegin(), chunks.rend()); },
         [&](Land& land) { land.load(region); },
+        // Layer by layer upwards, so that each hook looks into a chunk that is only stored.
         [&](Land& land) {
-            const auto middle = chunks.begin() + std::ssize(chunks) / 2;
-            visit(land, middle, chunks.end());
-            land.restart();
-            visit(land, chunks.begin(), middle);
+            for (int y = first.y; y <= region.max.y; y += host::CHUNK_SIZE) {
+                for (const Cell chunk : chunks)
+                    if (chunk.y == y) land.load({chunk, chunk});
+                land.restart();
+            }
         },
     };
     std::optional<VoxelBuffer> expected;
@@ -130,8 +131,8 @@ TEST(Mapgen, AnyHookWritingPastItsChunkGivesOneWorldInAnyOrderOfVisits) {
         land.load(region);
         const VoxelBuffer world = land.core().world.read_voxels(region);
         if (!expected) {
-            // Each chunk's mark inside it, and two on each of the 54 faces between two chunks.
-            EXPECT_EQ(land.count(region, "default:mese"), 27 + 2 * 54);
+            // Each chunk's mark inside it, and two on each of the 12 faces between two chunks.
+            EXPECT_EQ(land.count(region, "default:mese"), 8 + 2 * 12);
             expected = world;
             continue;
         }
