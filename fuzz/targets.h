@@ -23,6 +23,7 @@ Target saved_text();
 Target schematic();
 Target settings_file();
 Target stored_block();
+Target stored_hook_writes();
 Target stored_player();
 
 // What it raises is no `Error`, so that it can't be taken for the refusal of an input.

@@ -13,7 +13,8 @@ const std::map<std::string, Target (*)()> TARGETS = {
     {"form_text", form_text},         {"item_string", item_string},
     {"json_text", json_text},         {"saved_text", saved_text},
     {"schematic", schematic},         {"settings_file", settings_file},
-    {"stored_block", stored_block},   {"stored_player", stored_player},
+    {"stored_block", stored_block},   {"stored_hook_writes", stored_hook_writes},
+    {"stored_player", stored_player},
 };
 
 TEST(FuzzInputs, FindNoFault) {

@@ -149,6 +149,10 @@ TEST(Mapgen, AHookThatReachesFarMakesOneChunkAndIsToldInTheLog) {
         core.hooks.on_generated.add([&core](const GeneratedChunk& chunk) {
             for (int x = chunk.area.max.x + 1; x < chunk.area.max.x + 1000; x += host::CHUNK_SIZE)
                 core.world.set_node({x, chunk.area.min.y, chunk.area.min.z}, "default:mese");
+            const Cell chest = chunk.area.max + Cell{1, 0, 0};
+            core.world.set_node(chest, "default:chest");
+            core.world.get_inventory(chest).set_stack("main", 0,
+                                                      core.items.stack("default:apple 3"));
         });
     };
     Land land(1, {{"mg_name", "biomes"}}, reaches_far);
@@ -159,10 +163,11 @@ TEST(Mapgen, AHookThatReachesFarMakesOneChunkAndIsToldInTheLog) {
                 ElementsAre("The generation hook of module test for the chunk at (-32,-32,-32) "
                             "reaches (128,-32,-32), past the chunks beside it: there it reads "
                             "\"ignore\" and writes nothing"));
-    // The mark in the chunk beside it waits for that chunk, through a restart.
+    // What it wrote in the chunk beside it waits for that chunk, through a restart.
     land.restart();
     land.load({{48, -32, -32}, {48, -32, -32}});
     EXPECT_EQ(land.node_at({48, -32, -32}), "default:mese");
+    EXPECT_THAT(land.list_at({48, 47, 47}), Contains("default:apple 3"));
 }
 
 // Nor does a hook that breaks off leave its chunk's numbers, or its reach, to the game.

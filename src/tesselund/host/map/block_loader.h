@@ -1,7 +1,7 @@
 // Brings blocks into memory, from the database or the generator, and takes them out again.
 #pragma once
 
-#include <deque>
+#include <optional>
 #include <set>
 
 #include "tesselund/host/map/light.h"
@@ -43,9 +43,9 @@ public:
     // While generation hooks run, what they reach of a block that is not in the map. A stored one
     // is loaded. One of a chunk not yet made is as the seed alone makes it, with what hooks wrote
     // there since; what they write there waits, and lands once that chunk is made and its own
-    // hooks have run. So no hook makes a chunk, and the order of visits changes nothing that a
-    // hook writes. Beyond the chunks beside the hook's own nothing more is brought in, and the
-    // log tells so.
+    // hooks have run. So no hook makes a chunk, and what one writes past its chunk lands after
+    // the hooks of the chunk there, whichever of the two was visited first. Beyond the chunks
+    // beside the hook's own nothing more is brought in, and the log tells so.
     Reached reach_from_hook(Cell cell, Reach reach);
     void load_all(Area blocks);
     // Whether one request for these blocks would take too long, or too much memory.

@@ -6,24 +6,16 @@
 #include "tesselund/platform/error.h"
 
 namespace tesselund::host {
-namespace {
-
-Cell block_at(std::int64_t key) {
-    return {int(key >> 32 & 0xffff) - 0x8000, int(key & 0xffff) - 0x8000,
-            int(key >> 16 & 0xffff) - 0x8000};
-}
-
-std::string encode(const HookWrites::Written& written, const Items& items) {
+std::string encode_written(const HookWrites::Written& written, const Items& items) {
     ByteWriter writer;
     writer.put_count(written.cells.size());
     for (const CellIndex cell : written.cells) writer.put(cell);
     writer.put_text(encode_block(*written.block, items));
-    return compress(writer.bytes());
+    return writer.bytes();
 }
 
-HookWrites::Written decode(std::string_view bytes, Cell pos, Items& items) {
-    const std::string plain = decompress(bytes);
-    ByteReader reader(plain);
+HookWrites::Written decode_written(std::string_view bytes, Cell pos, Items& items) {
+    ByteReader reader(bytes);
     HookWrites::Written written;
     for (std::size_t left = reader.get_count(); left > 0; --left) {
         const auto cell = reader.get<CellIndex>();
@@ -35,27 +27,26 @@ HookWrites::Written decode(std::string_view bytes, Cell pos, Items& items) {
     return written;
 }
 
-}  // namespace
-
 HookWrites::HookWrites(Database& database, Items& items, Log& log)
     : database_(database), items_(items), log_(log) {
     database_.execute(
         "CREATE TABLE IF NOT EXISTS hook_writes (block INTEGER PRIMARY KEY, data BLOB)");
     for (Rows rows = database_.query("SELECT block FROM hook_writes"); rows.next();)
-        stored_.insert(block_at(rows.whole(0)));
+        stored_.insert(rows.whole(0));
 }
 
 HookWrites::Written* HookWrites::find(Cell block) {
     if (const auto known = loaded_.find(block); known != loaded_.end()) return &known->second;
-    if (!stored_.contains(block) || unsaved_.contains(block)) return nullptr;
+    if (!stored_.contains(block_key(block)) || unsaved_.contains(block)) return nullptr;
     Rows row = database_.query("SELECT data FROM hook_writes WHERE block = ?", block_key(block));
     if (!row.next()) return nullptr;
     try {
-        return &loaded_.emplace(block, decode(row.bytes(0), block, items_)).first->second;
+        return &loaded_.emplace(block, decode_written(decompress(row.bytes(0)), block, items_))
+                    .first->second;
     } catch (const Error& error) {
         log_.error("What generation hooks wrote into the map block at ", scaled(block, BLOCK_SIZE),
                    " is damaged and passed over: ", error.what());
-        stored_.erase(block);
+        stored_.erase(block_key(block));
         return nullptr;
     }
 }
@@ -85,7 +76,7 @@ void HookWrites::write() {
             database_.execute("DELETE FROM hook_writes WHERE block = ?", block_key(block));
         } else {
             database_.execute("REPLACE INTO hook_writes VALUES (?, ?)", block_key(block),
-                              encode(written->second, items_));
+                              compress(encode_written(written->second, items_)));
         }
     }
 }
@@ -93,9 +84,9 @@ void HookWrites::write() {
 void HookWrites::mark_saved() {
     for (const Cell block : std::exchange(unsaved_, {})) {
         if (loaded_.contains(block)) {
-            stored_.insert(block);
+            stored_.insert(block_key(block));
         } else {
-            stored_.erase(block);
+            stored_.erase(block_key(block));
         }
     }
     // What is stored is read again when it is needed.

@@ -44,7 +44,13 @@ private:
     Log& log_;
     // Those read or written since the last save.
     std::map<Cell, Written> loaded_;
-    std::set<Cell> stored_, unsaved_;
+    // The keys of the rows.
+    std::set<std::int64_t> stored_;
+    std::set<Cell> unsaved_;
 };
+
+// A record, before compression. Reading raises an error when the bytes are damaged.
+std::string encode_written(const HookWrites::Written& written, const Items& items);
+HookWrites::Written decode_written(std::string_view bytes, Cell pos, Items& items);
 
 }  // namespace tesselund::host
