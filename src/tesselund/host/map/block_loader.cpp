@@ -143,8 +143,9 @@ void BlockLoader::add(std::unique_ptr<Block> block) {
 void BlockLoader::introduce_new_blocks() {
     // What a hook reaches waits until all the hooks have run.
     if (running_) return;
-    for (const Cell key : std::exchange(wanted_, {})) {
-        auto unmade = unmade_.extract(key);
+    while (!wanted_.empty()) {
+        auto unmade = unmade_.extract(wanted_.front());
+        wanted_.pop_front();
         if (!unmade.empty()) make(unmade.mapped());
     }
     // The rest was only seen by hooks.

@@ -1,6 +1,7 @@
 // Brings blocks into memory, from the database or the generator, and takes them out again.
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <set>
 
@@ -100,7 +101,7 @@ private:
     std::vector<Cell> newly_loaded_;
     // By the first block of each chunk; those wanted in the order in which they were generated.
     std::map<Cell, Unmade> unmade_;
-    std::vector<Cell> wanted_;
+    std::deque<Cell> wanted_;
     HookWrites hook_writes_;
     std::vector<NodeSet> rule_nodes_;
     std::optional<RunningHook> running_;
