@@ -8,15 +8,9 @@
 
 namespace tesselund::host {
 
-BlockLoader::Reached WorldMap::reach(Cell cell, Reach reach) const {
-    if (Block* block = map_.block_holding(cell)) return {block, true};
-    // Beyond the map's edge no hook reaches either.
-    if (!MAP_AREA.contains(cell)) return {};
-    return parts_.loader.reach_from_hook(cell, reach);
-}
-
 Block* WorldMap::block_holding(Cell cell, Reach reach) const {
-    return this->reach(cell, reach).block;
+    if (Block* block = map_.block_holding(cell)) return block;
+    return parts_.loader.reach_from_hook(cell, reach).block;
 }
 
 NodeRecord WorldMap::get_node(Cell cell) const {
@@ -28,7 +22,9 @@ NodeRecord WorldMap::get_node(Cell cell) const {
 
 bool WorldMap::write(Cell cell, ContentId id, int param2, Belongings belongings) {
     if (id == CONTENT_IGNORE) return false;
-    const auto [block, is_in_map] = reach(cell, Reach::write);
+    BlockLoader::Reached reached = {map_.block_holding(cell), true};
+    if (!reached.block) reached = parts_.loader.reach_from_hook(cell, Reach::write);
+    const auto [block, is_in_map] = reached;
     if (!block) return false;
     const CellIndex index = index_in_block(cell);
     if (is_in_map) {

@@ -61,7 +61,6 @@ private:
     // Without any callback.
     bool write(Cell cell, ContentId id, int param2, Belongings belongings);
     // In the map, or, while generation hooks run, what they reach of a chunk not yet made.
-    BlockLoader::Reached reach(Cell cell, Reach reach) const;
     Block* block_holding(Cell cell, Reach reach = Reach::read) const;
 
     Parts& parts_;
