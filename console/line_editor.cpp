@@ -17,12 +17,12 @@ constexpr int HISTORY_LINES = 500;
 
 }  // namespace
 
-LineEditor::LineEditor(const StopSignals& signals, std::FILE* screen,
+LineEditor::LineEditor(const StopSignals& signals, std::FILE* screen, std::FILE* errors,
                        std::chrono::milliseconds period, Tick tick)
     : signals_(signals), screen_(screen), period_(period), tick_(std::move(tick)) {
     if (!std::setlocale(LC_CTYPE, "") || MB_CUR_MAX == 1) std::setlocale(LC_CTYPE, "C.UTF-8");
     history_ = history_init();
-    editor_ = el_init("tesselund", stdin, screen, stderr);
+    editor_ = el_init("tesselund", stdin, screen, errors);
     if (!history_ || !editor_) throw Error("The line editor could not be started.");
 
     HistEvent event;
@@ -124,7 +124,7 @@ std::optional<char> LineEditor::read_byte() {
         switch (signals_.wait_for_input(std::max(int(wait.count()), 0))) {
             case StopSignals::Wake::signal: return std::nullopt;
             case StopSignals::Wake::timeout: continue;
-            case StopSignals::Wake::input: break;
+            case StopSignals::Wake::ready: break;
         }
         char byte = 0;
         return read(STDIN_FILENO, &byte, 1) == 1 ? std::optional(byte) : std::nullopt;

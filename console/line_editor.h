@@ -18,8 +18,9 @@ public:
     // Called once for every period that passes while a line is typed. False gives up the line.
     using Tick = std::function<bool()>;
 
-    LineEditor(const StopSignals& signals, std::FILE* screen, std::chrono::milliseconds period,
-               Tick tick);
+    // `screen` shows the line being typed, and `errors` what goes wrong in editing it.
+    LineEditor(const StopSignals& signals, std::FILE* screen, std::FILE* errors,
+               std::chrono::milliseconds period, Tick tick);
     LineEditor(const LineEditor&) = delete;
     ~LineEditor();
 

@@ -23,7 +23,7 @@ std::optional<std::string> PipedInput::read_line() {
 }
 
 void PipedInput::read_more() {
-    if (signals_.wait_for_input(-1) != StopSignals::Wake::input) return;
+    if (signals_.wait_for_input(-1) != StopSignals::Wake::ready) return;
     char bytes[4096];
     const ssize_t count = read(STDIN_FILENO, bytes, sizeof bytes);
     if (count > 0) {

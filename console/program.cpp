@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "console/line_editor.h"
+#include "console/output.h"
 #include "console/piped_input.h"
 #include "console/screen.h"
 #include "tesselund/builtin/mainmenu/setting_types.h"
@@ -30,9 +31,11 @@ void play_piped(Session& session, Screen& screen, const StopSignals& signals) {
     }
 }
 
-void play_on_terminal(Session& session, Screen& screen, const StopSignals& signals, bool json) {
+void play_on_terminal(Session& session, Screen& screen, const StopSignals& signals, Output& output,
+                      bool json) {
     const std::chrono::milliseconds period(std::lround(host::STEP_SECONDS * 1000));
-    LineEditor editor(signals, json || !isatty(STDOUT_FILENO) ? stderr : stdout, period, [&] {
+    std::FILE* const shown = json || !isatty(STDOUT_FILENO) ? output.log_file() : output.out_file();
+    LineEditor editor(signals, shown, output.log_file(), period, [&] {
         session.tick();
         // In JSON what happens between two lines waits for the next answer.
         if (json) return !session.is_over();
@@ -50,22 +53,43 @@ void play_on_terminal(Session& session, Screen& screen, const StopSignals& signa
     }
 }
 
-bool play(const Options& options) {
-    StopSignals signals;
+bool play(const Options& options, const StopSignals& signals, Output& output) {
     const bool on_terminal = isatty(STDIN_FILENO);
-    Session session(options, {.marks = on_terminal ? Marks::numbers : Marks::names,
-                              .is_interrupted = [&] { return signals.has_arrived(); }});
-    Screen screen(session, options.json, std::cout, std::cerr);
+    const auto stop_cause = [&]() -> std::optional<std::string> {
+        if (std::optional<std::string> signal = signals.cause()) return signal;
+        if (output.is_out_closed()) return "standard output is closed";
+        return std::nullopt;
+    };
+    Session session(
+        options, {.marks = on_terminal ? Marks::numbers : Marks::names, .stop_cause = stop_cause});
+    Screen screen(session, options.json, output.out(), output.log());
     screen.show(session.take_news());
     if (on_terminal) {
-        play_on_terminal(session, screen, signals, options.json);
+        play_on_terminal(session, screen, signals, output, options.json);
     } else {
         play_piped(session, screen, signals);
     }
-    signals.let_finish();
     const bool saved = session.finish();
     screen.show_log(session.take_news());
     return saved;
+}
+
+int tell_failure(std::ostream& log, const std::exception& error) {
+    log << "tesselund: " << escape_controls(error.what()) << '\n';
+    return EXIT_FAILURE;
+}
+
+bool run(const Texts& arguments, const StopSignals& signals, Output& output) {
+    const std::variant<Options, std::string> request = read_options(arguments);
+    if (const auto* text = std::get_if<std::string>(&request)) {
+        output.out() << *text << std::flush;
+        return true;
+    }
+    if (std::get<Options>(request).document_settings) {
+        document_settings();
+        return true;
+    }
+    return play(std::get<Options>(request), signals, output);
 }
 
 }  // namespace
@@ -74,18 +98,16 @@ int run_program(const Texts& arguments) try {
     // A write that fails, to a closed pipe or past a size limit, is reported where it happens.
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
-    const std::variant<Options, std::string> request = read_options(arguments);
-    if (const auto* text = std::get_if<std::string>(&request)) {
-        std::cout << *text;
-    } else if (std::get<Options>(request).document_settings) {
-        document_settings();
-    } else if (!play(std::get<Options>(request))) {
-        return EXIT_FAILURE;
+    const StopSignals signals;
+    Output output(signals);
+    try {
+        return run(arguments, signals, output) ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& error) {
+        return tell_failure(output.log(), error);
     }
-    return EXIT_SUCCESS;
 } catch (const std::exception& error) {
-    std::cerr << "tesselund: " << escape_controls(error.what()) << '\n';
-    return EXIT_FAILURE;
+    // Only when the signals cannot be watched.
+    return tell_failure(std::cerr, error);
 }
 
 }  // namespace tesselund::console

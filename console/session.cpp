@@ -18,8 +18,9 @@ std::string greeting(OpenWorld& world) {
 
 // A mistyped command may be one that sets a password.
 bool is_safe_chat(const Core& core, std::string_view text) {
-    return !text.starts_with('/') ||
-           builtin::chatcommands(core).contains(text.substr(1, text.find(' ') - 1));
+    if (!text.starts_with('/')) return true;
+    const std::optional<builtin::CommandCall> call = builtin::find_command_call(core, text);
+    return call && !call->holds_secret();
 }
 
 }  // namespace
@@ -109,11 +110,10 @@ void Session::tick() {
     }
 }
 
-std::string_view Session::end_cause() const {
+std::string Session::end_cause() const {
     if (is_end_requested_) return "the command quit";
     if (world_ && world_->engine.is_shutdown_requested()) return "the command /shutdown";
-    if (is_interrupted()) return "a signal";
-    return "the end of input";
+    return surroundings_.stop_cause().value_or("the end of input");
 }
 
 bool Session::finish() {
@@ -170,7 +170,7 @@ std::string Session::prompt() {
 
 bool Session::may_remember(std::string_view line) try {
     const std::string text = lower(trim(line));
-    if (awaited_ || is_over_ || may_hold_password(text)) return false;
+    if (awaited_ || is_over_) return false;
     if (text.starts_with('/')) return world_ && is_safe_chat(world_->engine.core(), text);
 
     Arguments words(text);
@@ -179,6 +179,10 @@ bool Session::may_remember(std::string_view line) try {
     if (name == "say") return is_safe_chat(world_->engine.core(), words.rest());
     if (name == "join" || name == "as") return !contains(trim(words.rest()), " ");
     if (name != "submit") return true;
+    // A mistyped submission may be one of a password.
+    while (!words.at_end()) {
+        if (!contains(words.word("FIELD=VALUE"), "=")) return false;
+    }
     const std::vector<Widget> widgets = forms_[reader()].view.widgets();
     return std::ranges::count(widgets, Widget::Kind::password, &Widget::kind) == 0;
 } catch (const Error&) {

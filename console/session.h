@@ -24,8 +24,9 @@ namespace tesselund::console {
 struct Surroundings {
     // With numbers, a line that begins with one works that control of the form on show.
     Marks marks = Marks::names;
-    // Asked between the server steps of one command.
-    std::function<bool()> is_interrupted = [] { return false; };
+    // What has come from outside to end the session, in the log's words; asked between the server
+    // steps of one command, and at the end.
+    std::function<std::optional<std::string>()> stop_cause = [] { return std::nullopt; };
 };
 
 // Destroying it before `finish` loses what happened since the last save, as a crash would.
@@ -61,7 +62,7 @@ public:
     host::MenuHost& menu() { return *menu_; }
     OpenWorld& world() { return *world_; }
     Marks marks() const { return surroundings_.marks; }
-    bool is_interrupted() const { return surroundings_.is_interrupted(); }
+    bool is_interrupted() const { return surroundings_.stop_cause().has_value(); }
     void request_end() { is_end_requested_ = true; }
     void submit(Fields fields);
     // A form that this click showed is the node's own.
@@ -79,7 +80,7 @@ private:
     void follow_up();
     void collect_events();
     // What ends it, for the log.
-    std::string_view end_cause() const;
+    std::string end_cause() const;
 
     void dispatch(std::string_view line, Answer& answer);
     void work_control(int number, std::string_view text, Answer& answer);

@@ -21,6 +21,7 @@ Target json_text();
 Target item_string();
 Target saved_text();
 Target schematic();
+Target server_list();
 Target settings_file();
 Target stored_block();
 Target stored_hook_writes();

@@ -47,7 +47,10 @@ WatchedSession::WatchedSession(const Files& files) {
                              .user_dir = folder_.path(),
                              .settings = {{"mg_name", "void"}, {"active_block_range", "0"}},
                              .seed = 1},
-                     Surroundings{Marks::numbers, [this] { return --steps_left_ < 0; }});
+                     Surroundings{Marks::numbers, [this]() -> std::optional<std::string> {
+                                      if (--steps_left_ >= 0) return std::nullopt;
+                                      return "the fuzzer's limit of steps";
+                                  }});
     check(session_->take_news());
 }
 

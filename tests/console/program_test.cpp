@@ -55,21 +55,69 @@ TEST_F(Program, ASignalSavesAndEndsItEvenWithinALongStep) {
             read -ru 3; read -ru 3; kill -)",
                                signal, " $pid; cat <&3 >/dev/null & wait $pid")),
                   0);
+        EXPECT_THAT(err, Contains(concat("action: The server stops: the signal SIG", signal)));
         EXPECT_THAT(wielded_after_a_restart(), HasSubstr(signal));
     }
 }
 
-// Its output goes to a pipe that nobody reads, so it waits to write the items' long answer.
-TEST_F(Program, ASignalSavesAndEndsItEvenWhileNobodyReadsItsOutput) {
-    EXPECT_EQ(shell(R"(mkfifo input unread; exec 4<>unread 5<>input
-        game $WORLD --set server_map_save_interval=1e9 <input >unread & pid=$!
-        printf 'hold default:apple 1 0 TERM\nshow items\nshow items\n' >&5
-        for try in {1..600}; do grep -q pipe_write /proc/$pid/wchan && break; sleep 0.1; done
-        kill -TERM $pid
-        for try in {1..300}; do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
-        kill -KILL $pid 2>/dev/null; wait $pid)"),
+// Its output and error go to a pipe that nobody reads, as a pager's that shows one screen. The
+// world's log tells how far it has come.
+TEST_F(Program, ASignalIsHeededAtEveryMomentWhileNobodyReadsItsOutput) {
+    struct Moment {
+        const char *name, *script, *stop;
+    };
+    const Moment moments[] = {
+        {"start", "fill; start; blocked", "the signal SIGTERM"},
+        {"game", R"(start; say 'hold default:apple 1 0 game\nshow items\nshow items\nshow items\n'
+                    logged 'wielded item'; sleep 0.5)",
+         "the signal SIGTERM"},
+        {"last save", R"(start; say 'hold default:apple 1 0 last save\n'; logged 'wielded item'
+                         fill; exec 5>&-; logged 'stops: the end of input')",
+         "the end of input"},
+        {"last output", R"(start; say 'hold default:apple 1 0 last output\n'
+                           logged 'wielded item'; fill; exec 5>&-
+                           logged 'stops: the end of input'; sleep 0.5)",
+         "the end of input"},
+        {"second signal", R"(start; say 'hold default:apple 1 0 second signal\nshow items\n'
+                             logged 'wielded item'; kill -TERM $pid; sleep 0.2)",
+         "the signal SIGTERM"},
+    };
+    for (const Moment& moment : moments) {
+        std::filesystem::remove_all(folder.path() / "w");
+        EXPECT_EQ(shell(concat(R"(mkfifo input unread; exec 4<>unread 5<>input
+            fill() { timeout 0.3 cat /dev/zero >&4; }
+            start() { game $WORLD --set server_map_save_interval=1e9 <input >unread 2>&1 4>&- 5>&- &
+                pid=$!; }
+            say() { printf "$1" >&5; }
+            blocked() { for try in {1..600}; do
+                (( 0x$(awk '/SigBlk/ { print $2 }' /proc/$pid/status) & 0x4000 )) && break
+                sleep 0.01; done; }
+            logged() { for try in {1..600}; do grep -q "$1" w/log.txt 2>/dev/null && break
+                sleep 0.1; done; }
+            )",
+                               moment.script, R"(
+            kill -TERM $pid
+            for try in {1..300}; do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+            kill -KILL $pid 2>/dev/null; wait $pid)")),
+                  0)
+            << moment.name;
+        EXPECT_THAT(read_file(folder.path() / "w/log.txt").value_or(""),
+                    HasSubstr(concat("The server stops: ", moment.stop)))
+            << moment.name;
+        if (moment.name != std::string_view("start")) {
+            EXPECT_THAT(wielded_after_a_restart(), HasSubstr(moment.name));
+        }
+    }
+}
+
+// A reader that has seen enough and closes its end.
+TEST_F(Program, AClosedOutputSavesAndEndsItAndIsNamedAsTheCause) {
+    EXPECT_EQ(shell(R"(mkfifo input; exec 5<>input
+        { printf 'hold default:apple 1 0 CLOSED\n'; yes 'show items' | head -n 20; } >&5
+        game $WORLD <input | head -c 1 >/dev/null; exit ${PIPESTATUS[0]})"),
               0);
-    EXPECT_THAT(wielded_after_a_restart(), HasSubstr("TERM"));
+    EXPECT_THAT(err, Contains("action: The server stops: standard output is closed"));
+    EXPECT_THAT(wielded_after_a_restart(), HasSubstr("CLOSED"));
 }
 
 // The world's own armour configuration is a pipe: the program passes over it without waiting.
@@ -140,7 +188,8 @@ TEST_F(Program, ALastSaveThatFailsIsStatusOne) {
 TEST_F(Program, DocumentsTheSettingsInTheWorkingDirectory) {
     EXPECT_EQ(shell("prlimit --fsize=100 '" TESSELUND_PROGRAM "' --document-settings"), 1);
     EXPECT_THAT(err, ElementsAre(StartsWith("tesselund: ")));
-    EXPECT_FALSE(std::filesystem::exists(folder.path() / "tesselund.conf.example.tmp"));
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        EXPECT_THAT(entry.path().filename().string(), Not(::testing::EndsWith(".tmp")));
     EXPECT_EQ(shell("game --document-settings"), 0);
     EXPECT_THAT(read_file(folder.path() / "tesselund.conf.example").value(),
                 HasSubstr("# mg_name = biomes"));

@@ -293,7 +293,8 @@ TEST_F(Storage, SettingsAreWrittenThroughALinkAndNeverInPlaceOfADevice) {
 TEST_F(Storage, AServerListWithATypingErrorIsNotWrittenOver) {
     const std::string path = world_path() + "/servers.json", text = R"([{"address": "home"},])";
     replace_file(path, text);
-    EXPECT_THROW(host::delete_server(path, 1, host::JsonCodec()), Error);
+    const std::vector<Value> read = {Value::record({{"address", "home"}})};
+    EXPECT_THROW(host::delete_server(path, read, 1, host::JsonCodec()), Error);
     EXPECT_EQ(read_file(path), text);
 }
 

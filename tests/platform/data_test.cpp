@@ -1,7 +1,12 @@
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <thread>
 
 #include "tesselund/platform/files.h"
 #include "tesselund/platform/serialize.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/game_test.h"
 #include "tests/support/scratch_folder.h"
 
@@ -78,10 +83,92 @@ TEST(Files, AFailedWriteLeavesTheOldFileAndOnlyAMissingOneReadsAsNothing) {
     EXPECT_EQ(read_file(path), std::nullopt);
     replace_file(path, "old", Readers::owner);
     EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms(0600));
-    std::filesystem::create_directory(folder.path() / "file.tmp");
-    EXPECT_THROW(replace_file(path, "new"), Error);
+    {
+        const FileSizeLimit full_disk(2);
+        EXPECT_THROW(replace_file(path, "new"), Error);
+    }
     EXPECT_EQ(read_file(path), "old");
+    EXPECT_THAT(names_in(folder.path()), ElementsAre("file"));
     EXPECT_THROW(read_file(folder.path()), Error);
+}
+
+// A file that is there keeps who may read it, and one for its owner alone gains nobody.
+TEST(Files, AReplacedFileKeepsItsModeAndOwner) {
+    const ScratchFolder folder;
+    const auto mode_of = [](const std::filesystem::path& path) {
+        struct stat status = {};
+        EXPECT_EQ(::stat(path.c_str(), &status), 0);
+        return status.st_mode & 07777;
+    };
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    const struct {
+        std::optional<mode_t> old;
+        Readers readers;
+        mode_t kept;
+    } cases[] = {{0600, Readers::everyone, 0600},
+                 {0640, Readers::owner, 0600},
+                 {0604, Readers::everyone, 0604},
+                 {std::nullopt, Readers::owner, 0600},
+                 {std::nullopt, Readers::everyone, 0666 & ~mask}};
+    int number = 0;
+    for (const auto& each : cases) {
+        const std::filesystem::path path = folder.path() / concat("file", ++number);
+        if (each.old) {
+            replace_file(path, "old");
+            ASSERT_EQ(::chmod(path.c_str(), *each.old), 0);
+        }
+        replace_file(path, "new", each.readers);
+        EXPECT_EQ(mode_of(path), each.kept) << number;
+    }
+    if (::geteuid() != 0) return;
+    const std::filesystem::path path = folder.path() / "theirs";
+    replace_file(path, "old");
+    ASSERT_EQ(::chown(path.c_str(), 1234, 5678), 0);
+    replace_file(path, "new");
+    struct stat status = {};
+    ASSERT_EQ(::stat(path.c_str(), &status), 0);
+    EXPECT_EQ(std::pair(status.st_uid, status.st_gid), std::pair(1234u, 5678u));
+}
+
+// Two programs that share a settings file, and two threads of one.
+TEST(Files, WritersOfOneFileNeverTakeEachOthersTemporaryFile) {
+    const ScratchFolder folder;
+    const std::filesystem::path path = folder.path() / "shared.conf";
+    constexpr int WRITES = 1000;
+    const auto failures = [&](std::string_view content) {
+        int failed = 0;
+        for (int write = 0; write < WRITES; ++write) {
+            try {
+                replace_file(path, content);
+            } catch (const Error&) {
+                ++failed;
+            }
+        }
+        return failed;
+    };
+    int started[2];
+    ASSERT_EQ(::pipe(started), 0);
+    const pid_t other = ::fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        [[maybe_unused]] const ssize_t told = ::write(started[1], "!", 1);
+        ::_exit(std::min(failures("theirs\n"), 255));
+    }
+    char ready = 0;
+    ASSERT_EQ(::read(started[0], &ready, 1), 1);
+    ::close(started[0]);
+    ::close(started[1]);
+    int ours = 0;
+    std::thread beside([&] { ours = failures("ours\n"); });
+    EXPECT_EQ(failures("mine\n"), 0);
+    beside.join();
+    EXPECT_EQ(ours, 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(other, &status, 0), other);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_THAT(read_file(path).value(), ::testing::AnyOf("mine\n", "ours\n", "theirs\n"));
+    EXPECT_THAT(names_in(folder.path()), ElementsAre("shared.conf"));
 }
 
 // A pipe that nobody writes would keep a reader waiting for good, and a device may never end.

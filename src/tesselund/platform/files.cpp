@@ -15,6 +15,8 @@ namespace {
 
 // As many as the system itself follows.
 constexpr int MOST_LINKS = 40;
+// Temporary names tried before a write gives up.
+constexpr int MOST_TRIES = 100;
 
 [[noreturn]] void refuse(const std::filesystem::path& path, std::string_view what,
                          std::string_view reason) {
@@ -29,10 +31,22 @@ constexpr int MOST_LINKS = 40;
     refuse(path, what, "it is no plain file");
 }
 
+// A call that a signal cut short is made again. Not `close`, which has let go even then.
+template <class Call>
+auto again_if_interrupted(const Call& call) {
+    for (;;) {
+        const auto result = call();
+        if (result >= 0 || errno != EINTR) return result;
+    }
+}
+
 class Descriptor {
 public:
     Descriptor(const std::filesystem::path& path, int flags, mode_t mode = 0)
-        : number_(::open(path.c_str(), flags | O_CLOEXEC, mode)) {}
+        : number_(
+              again_if_interrupted([&] { return ::open(path.c_str(), flags | O_CLOEXEC, mode); })) {
+    }
+    Descriptor(Descriptor&& other) : number_(std::exchange(other.number_, -1)) {}
     Descriptor(const Descriptor&) = delete;
     ~Descriptor() { close(); }
 
@@ -64,6 +78,28 @@ std::filesystem::path final_target(const std::filesystem::path& path) {
     }
     errno = ELOOP;
     fail(path, "written");
+}
+
+// A name of its own for each write, so that two writers of one file never take each other's: no
+// two threads that run at once have the same number, and one thread writes one file at a time.
+Descriptor open_temporary_beside(const std::filesystem::path& target, mode_t mode,
+                                 std::string& name) {
+    for (int tries = 1;; ++tries) {
+        name = concat(target.string(), ".", ::gettid(), "-", tries, ".tmp");
+        Descriptor file(name, O_WRONLY | O_CREAT | O_EXCL, mode);
+        // One that a crash left behind is in the way, or a writer's in another namespace.
+        if (file.is_open() || errno != EEXIST || tries == MOST_TRIES) return file;
+    }
+}
+
+bool keep_owner_and_mode(int file, const struct stat& old) {
+    struct stat made = {};
+    if (::fstat(file, &made) != 0) return false;
+    // A new owner would lose the set-user and set-group bits, so they are set after.
+    if ((made.st_uid != old.st_uid || made.st_gid != old.st_gid) &&
+        ::fchown(file, old.st_uid, old.st_gid) != 0)
+        return false;
+    return ::fchmod(file, old.st_mode & 07777) == 0;
 }
 
 }  // namespace
@@ -100,26 +136,35 @@ void replace_file(const std::filesystem::path& path, std::string_view content, R
     // A rename onto a link would put a plain file in its place.
     const std::filesystem::path target = final_target(path);
     // And one onto a device, such as /dev/null, would do the same.
-    if (std::error_code missing;
-        std::filesystem::is_other(std::filesystem::symlink_status(target, missing)))
-        refuse_plain(target, "written");
-    const std::string temporary = target.string() + ".tmp";
-    // One that a crash left behind may have other permissions.
-    ::unlink(temporary.c_str());
-    Descriptor file(temporary, O_WRONLY | O_CREAT | O_EXCL,
-                    readers == Readers::owner ? 0600 : 0666);
+    struct stat old = {};
+    const bool is_new = ::lstat(target.c_str(), &old) != 0;
+    if (is_new && errno != ENOENT) fail(target, "written");
+    if (!is_new && !S_ISREG(old.st_mode)) refuse_plain(target, "written");
+
+    std::string temporary;
+    Descriptor file = open_temporary_beside(
+        target, is_new && readers == Readers::everyone ? 0666 : 0600, temporary);
     if (!file.is_open()) fail(target, "opened for writing");
-    if (!file.write(content) || ::fsync(file.number()) != 0 || !file.close() ||
-        ::rename(temporary.c_str(), target.c_str()) != 0) {
+    const auto check = [&](bool done) {
+        if (done) return;
         const int reason = errno;
         ::unlink(temporary.c_str());
         errno = reason;
         fail(target, "written");
+    };
+    // The file it replaces keeps its owner and its mode, less the others' share of a private one.
+    if (!is_new) {
+        if (readers == Readers::owner) old.st_mode &= ~mode_t(S_IRWXG | S_IRWXO);
+        check(keep_owner_and_mode(file.number(), old));
     }
+    check(file.write(content) &&
+          again_if_interrupted([&] { return ::fsync(file.number()); }) == 0 && file.close() &&
+          again_if_interrupted([&] { return ::rename(temporary.c_str(), target.c_str()); }) == 0);
     // The new name lasts only once the folder is on the disk too.
     const Descriptor folder(target.has_parent_path() ? target.parent_path() : ".",
                             O_RDONLY | O_DIRECTORY);
-    if (folder.is_open()) ::fsync(folder.number());
+    if (!folder.is_open() || again_if_interrupted([&] { return ::fsync(folder.number()); }) != 0)
+        fail(target, "written");
 }
 
 }  // namespace tesselund

@@ -24,9 +24,13 @@ std::optional<std::string> read_file(const std::filesystem::path& path,
 
 enum class Readers { everyone, owner };
 
-// Writes a temporary file, flushes it to the disk and renames it. A link stays a link: the file
-// that it leads to is replaced, beside itself. A failure raises an error and leaves the old file
-// whole; so does a name that leads to a pipe or a device.
+// Writes a temporary file of its own beside the file, flushes it to the disk and renames it. The
+// file keeps its mode and owner; `readers` decides the mode of a new one, and takes the group and
+// the others off a file that is for its owner alone. A link stays a link: the
+// file that it leads to is replaced, beside itself. A failure raises an error and leaves the old
+// file whole; so does a name that leads to anything but a plain file, and an owner that cannot be
+// kept. Only a folder that cannot be flushed after the rename raises with the new file in place,
+// which a crash may yet undo.
 void replace_file(const std::filesystem::path& path, std::string_view content,
                   Readers readers = Readers::everyone);
 

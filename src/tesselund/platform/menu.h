@@ -81,6 +81,7 @@ public:
     virtual std::optional<std::string> set_world_modules(int world, const Texts& folders) = 0;
 
     virtual std::vector<FavoriteSpec> get_favorites() = 0;
+    // The row is one of the list that `get_favorites` gave last.
     virtual void delete_favorite(int row) = 0;
     // The answer comes later, between two callbacks of the menu.
     virtual void fetch_public_servers(std::function<void(std::vector<FavoriteSpec>)> answer) = 0;

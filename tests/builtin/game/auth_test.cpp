@@ -6,6 +6,7 @@
 #include "tesselund/builtin/game/privileges.h"
 #include "tesselund/host/engine.h"
 #include "tesselund/platform/files.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/game_test.h"
 
 namespace tesselund::testing {
@@ -159,12 +160,13 @@ TEST_F(AccountFile, RefusesWhatWouldBreakALineBeforeAnythingChanges) {
 TEST_F(AccountFile, StaysWholeWhenAWriteFailsAndCatchesUpLater) {
     replace_file(file(), "ann:h:shout:\n");
     start();
-    fs::create_directory(file() + ".tmp");
-    EXPECT_THAT([&] { set_player_privs(core(), "ann", {"fly"}); },
-                ThrowsMessage<Error>(HasSubstr("auth.txt could not be opened for writing: ")));
+    {
+        const FileSizeLimit full_disk(4);
+        EXPECT_THAT([&] { set_player_privs(core(), "ann", {"fly"}); },
+                    ThrowsMessage<Error>(HasSubstr("auth.txt could not be written: ")));
+    }
     EXPECT_EQ(read_file(file()), "ann:h:shout:\n");
 
-    fs::remove(file() + ".tmp");
     set_player_password(core(), "ann", "new");
     EXPECT_EQ(read_file(file()), "ann:new:fly:\n");
 }

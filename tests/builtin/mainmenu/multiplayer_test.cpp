@@ -1,3 +1,4 @@
+#include "tesselund/host/menu/server_list.h"
 #include "tesselund/host/services/json_codec.h"
 #include "tests/builtin/mainmenu/menu_test.h"
 
@@ -20,6 +21,14 @@ protected:
         open();
     }
     std::string table() const { return join(rows("favourites"), "|"); }
+    Texts warnings() {
+        Texts found;
+        for (const host::Event& event : journal.take_events()) {
+            const auto* line = std::get_if<host::LogEvent>(&event);
+            if (line && line->level == LogLevel::warning) found.push_back(line->text);
+        }
+        return found;
+    }
 };
 
 TEST_F(Multiplayer, ListsTheFavourites) {
@@ -127,6 +136,34 @@ TEST_F(Multiplayer, ADeletionKeepsAllTheOthersHoldAndConnectingAddsNoFavourite) 
     submit({{"te_address", "home"}, {"te_port", "30000"}, {"btn_mp_connect", ""}});
     EXPECT_THROW(menu->game_start(), Error);
     EXPECT_EQ(read_file(folder.path() / "favorites.json"), before);
+}
+
+// Another program may change the file while the list is shown; the row chosen names what was shown.
+TEST_F(Multiplayer, ADeletionTakesTheServerThatWasShownOrNone) {
+    const std::filesystem::path path = folder.path() / "favorites.json";
+    const auto addresses = [&] {
+        Texts found;
+        for (const FavoriteSpec& server : host::read_server_list(path, menu->environment()).servers)
+            found.emplace_back(trim(server.address));
+        return join(found, " ");
+    };
+    const std::string twin = R"({"address": "twin", "port": "1"})";
+    write("favorites.json", concat("[", twin, ",", twin, R"(, {"address": "odd", "port": "1"}])"));
+    open();
+    write("favorites.json", concat(R"([{"address": "new", "port": "1"},)", twin, ",", twin, "]"));
+    submit({{"favourites", "CHG:3"}});
+    press("btn_delete_favorite");
+    EXPECT_EQ(addresses(), "new twin twin");
+    EXPECT_THAT(warnings(), ElementsAre(HasSubstr("No server was deleted")));
+    EXPECT_EQ(table(), "?|/|?|0|0|0|0|new:1|?|/|?|0|0|0|0|twin:1|?|/|?|0|0|0|0|twin:1");
+
+    write("favorites.json", concat("[", twin, R"(, {"address": "top", "port": "1"},)", twin,
+                                   R"(, {"address": "new", "port": "1"}])"));
+    submit({{"favourites", "CHG:3"}});
+    press("btn_delete_favorite");
+    EXPECT_EQ(addresses(), "twin top new");
+    EXPECT_THAT(warnings(), IsEmpty());
+    EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms(0600));
 }
 
 TEST_F(Multiplayer, ThePublicListArrivesLaterAndNeverStandsInForTheLocalOne) {

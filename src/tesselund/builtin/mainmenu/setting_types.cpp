@@ -10,6 +10,8 @@ struct Declaration {
     std::string_view key, type, default_value, title, meaning;
     // The values of an "enum", parted by commas.
     std::string_view values;
+    // The value is never shown or logged.
+    bool secret = false;
 };
 
 constexpr Declaration heading(std::string_view title) {
@@ -38,7 +40,7 @@ constexpr Declaration SERVER[] = {
     {"basic_privs", "string", "interact,shout", "Basic privileges",
      "What a holder of the privilege basic_privs may grant and revoke."},
     {"default_password", "string", "", "Default password",
-     "The password of an account that is made by granting it a privilege."},
+     "The password of an account that is made by granting it a privilege.", "", true},
     {"auth_kv", "bool", "false", "Accounts in the database",
      "Keep the accounts in the key-value store. An auth.txt is imported once."},
     {"enable_rollback_recording", "bool", "false", "Rollback recording",
@@ -223,6 +225,15 @@ SettingTypeEntry entry_of(const Declaration& declared) {
 }
 
 }  // namespace
+
+bool is_secret_setting(std::string_view key) {
+    for (const Chapter& chapter : CHAPTERS) {
+        for (const Declaration& declared : chapter.declarations) {
+            if (declared.key == key && declared.type != "category") return declared.secret;
+        }
+    }
+    return false;
+}
 
 // After a change to this file, run `./run --document-settings` in the project's root. It writes
 // tesselund.conf.example and the translation stub anew.

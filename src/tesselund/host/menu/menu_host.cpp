@@ -67,7 +67,7 @@ bool MenuHost::poll() {
         }
         run([&] {
             answer(path.empty() ? std::vector<FavoriteSpec>()
-                                : read_server_list(path, environment_));
+                                : read_server_list(path, environment_).servers);
         });
     }
     return !fetches.empty();
@@ -153,13 +153,23 @@ std::optional<std::string> MenuHost::set_world_modules(int world, const Texts& f
 }
 
 std::vector<FavoriteSpec> MenuHost::get_favorites() {
-    return read_server_list(options_.user_path / FAVORITES_FILE, environment_);
+    ServerList read = read_server_list(options_.user_path / FAVORITES_FILE, environment_);
+    shown_favorites_ = std::move(read.entries);
+    return std::move(read.servers);
 }
 
 void MenuHost::delete_favorite(int row) {
-    const auto complaint = complaint_of(
-        [&] { delete_server(options_.user_path / FAVORITES_FILE, row, environment_.json); });
-    if (complaint) journal_.warning("The favourites could not be saved: ", *complaint);
+    bool is_deleted = false;
+    const auto complaint = complaint_of([&] {
+        is_deleted = delete_server(options_.user_path / FAVORITES_FILE, shown_favorites_, row,
+                                   environment_.json);
+    });
+    if (complaint) {
+        journal_.warning("The favourites could not be saved: ", *complaint);
+    } else if (!is_deleted) {
+        journal_.warning("No server was deleted: ", FAVORITES_FILE,
+                         " no longer holds the one chosen as it was shown");
+    }
 }
 
 void MenuHost::fetch_public_servers(std::function<void(std::vector<FavoriteSpec>)> answer) {

@@ -97,6 +97,8 @@ private:
     FormState form_;
     State state_ = State::open;
     std::vector<std::function<void(std::vector<FavoriteSpec>)>> fetches_;
+    // The entries of the favourites as last given, whose rows a deletion names.
+    std::vector<Value> shown_favorites_;
     MenuEnvironment environment_;
 };
 

@@ -1,5 +1,7 @@
 #include "tesselund/host/menu/server_list.h"
 
+#include <algorithm>
+
 #include "tesselund/platform/files.h"
 
 namespace tesselund::host {
@@ -36,34 +38,40 @@ bool is_server(const Value& entry) {
 
 }  // namespace
 
-std::vector<FavoriteSpec> read_server_list(const std::filesystem::path& path,
-                                           const SharedServices& services) try {
+ServerList read_server_list(const std::filesystem::path& path, const SharedServices& services) try {
     const Value list = read_list(path, services.json);
-    std::vector<FavoriteSpec> servers;
+    ServerList read;
     for (const Value& entry : list.items()) {
         if (is_server(entry)) {
-            servers.push_back(read_server(entry));
+            read.servers.push_back(read_server(entry));
+            read.entries.push_back(entry);
         } else {
             services.log.warning("Skipping a server without an address in ", path.string());
         }
     }
-    return servers;
+    return read;
 } catch (const Error& error) {
     services.log.warning("Skipping the server list ", path.string(), ": ", error.what());
     return {};
 }
 
-void delete_server(const std::filesystem::path& path, int row, const Json& json) {
-    const Value read = read_list(path, json);
+bool delete_server(const std::filesystem::path& path, const std::vector<Value>& read, int row,
+                   const Json& json) {
+    if (row < 1 || row > std::ssize(read)) return false;
+    const Value& chosen = read[row - 1];
+    // Entries alike cannot be told apart but by their order among themselves.
+    const auto alike_before = std::count(read.begin(), read.begin() + row - 1, chosen);
+    const Value now = read_list(path, json);
+    if (std::ranges::count(now.items(), chosen) != std::ranges::count(read, chosen)) return false;
     Value kept = Value::list();
-    int rows = 0;
-    for (const Value& entry : read.items()) {
-        if (!is_server(entry) || ++rows != row) kept.push(entry);
+    std::ptrdiff_t alike = 0;
+    for (const Value& entry : now.items()) {
+        if (entry != chosen || alike++ != alike_before) kept.push(entry);
     }
-    if (rows < row || row < 1) return;
     const std::optional<std::string> text = json.write_json(kept);
     if (!text) throw Error("a server's texts are not UTF-8");
-    replace_file(path, *text + '\n');
+    replace_file(path, *text + '\n', Readers::owner);
+    return true;
 }
 
 }  // namespace tesselund::host
