@@ -224,7 +224,8 @@ TEST_F(Map, EndsAtItsEdgeWhereItReadsAndActsAsNotLoaded) {
         EXPECT_EQ(world().get_node(beyond).name(), "ignore");
         // It is no land that is still to load: the read that answers nothing where the map is not
         // loaded answers there, and the sky shines above the map and nothing beside or below.
-        EXPECT_EQ(world().get_node_or_nil(beyond).value().name(), "ignore");
+        const std::optional<NodeRecord> read = world().get_node_or_nil(beyond);
+        EXPECT_TRUE(read && read->is_ignore());
         EXPECT_EQ(world().get_node_light(beyond, NOON), beyond.y > MAP_LIMIT ? 15 : 0);
         EXPECT_FALSE(world().set_node(beyond, stone));
         EXPECT_FALSE(world().swap_node(beyond, stone));
