@@ -1,5 +1,6 @@
 #include "console/output.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -8,6 +9,14 @@
 #include <climits>
 
 namespace tesselund::console {
+
+void hold_closed_standard_streams() {
+    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (fcntl(stream, F_GETFD) >= 0 || errno != EBADF) continue;
+        // The lowest free number, which is this one, since those below are open by now.
+        open("/dev/null", O_RDWR);
+    }
+}
 
 Output::Output(const StopSignals& signals)
     : patience_{signals, std::nullopt},

@@ -17,6 +17,10 @@
 
 namespace tesselund::console {
 
+// A standard stream that was closed when the program began reads and takes nothing, as /dev/null
+// does. Otherwise the next descriptor opened would take its number, and its input or output.
+void hold_closed_standard_streams();
+
 class Output {
 public:
     // How long the output is waited for, all told, once a stop has come.

@@ -95,6 +95,7 @@ bool run(const Texts& arguments, const StopSignals& signals, Output& output) {
 }  // namespace
 
 int run_program(const Texts& arguments) try {
+    hold_closed_standard_streams();
     // A write that fails, to a closed pipe or past a size limit, is reported where it happens.
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);

@@ -120,6 +120,29 @@ TEST_F(Program, AClosedOutputSavesAndEndsItAndIsNamedAsTheCause) {
     EXPECT_THAT(wielded_after_a_restart(), HasSubstr("CLOSED"));
 }
 
+// Started without one of its standard streams, it neither waits on the descriptor that took the
+// stream's number nor sends its output there.
+TEST_F(Program, AStreamClosedAtTheStartIsNothing) {
+    const std::pair<const char*, const char*> closings[] = {
+        {"input", "<&-"}, {"output", "<input >&-"}, {"error", "<input 2>&-"}};
+    for (const auto& [stream, closing] : closings) {
+        std::filesystem::remove_all(folder.path() / "w");
+        EXPECT_EQ(shell(concat("printf 'hold default:apple 1 0 ", stream, R"(\n' >input
+            game $WORLD )",
+                               closing, R"( & pid=$!
+            for try in {1..100}; do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+            kill -KILL $pid 2>/dev/null; wait $pid)")),
+                  0)
+            << stream;
+        const std::string log = read_file(folder.path() / "w/log.txt").value_or("");
+        EXPECT_THAT(log, HasSubstr("The server stops: the end of input")) << stream;
+        EXPECT_THAT(log, Not(HasSubstr("\"ok\""))) << stream;
+        if (stream != std::string_view("input")) {
+            EXPECT_THAT(wielded_after_a_restart(), HasSubstr(stream));
+        }
+    }
+}
+
 // The world's own armour configuration is a pipe: the program passes over it without waiting.
 TEST_F(Program, APipeInTheWorldIsPassedOverAndASignalStillSaves) {
     EXPECT_EQ(shell(R"((game $WORLD); mkfifo w/armor.conf
