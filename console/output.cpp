@@ -76,8 +76,8 @@ bool Output::Stream::wait_for_room() {
     const StopSignals& signals = patience_.signals;
     for (;;) {
         const int noticed = signals.count();
-        if (noticed > 1) return false;
-        int wait = -1;
+        // After a second, what a reader takes at once still goes, as after the grace.
+        int wait = noticed > 1 ? 0 : -1;
         if (noticed == 1) {
             if (!patience_.until) patience_.until = Clock::now() + STOP_GRACE;
             const auto left = std::chrono::ceil<milliseconds>(*patience_.until - Clock::now());

@@ -2,7 +2,7 @@
 //
 // Until a stop signal comes, a reader that takes nothing (a pager showing one screen) is waited
 // for as long as it likes. After one, the readers of both are given a little while, all told, to
-// take the rest, and then a stream that is still full is given up; a second signal gives it up at
+// take the rest, and then a stream that is still full is given up; a second signal ends the wait at
 // once. So the world is saved and the program ends whoever holds its output.
 #pragma once
 

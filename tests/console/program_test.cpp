@@ -110,6 +110,20 @@ TEST_F(Program, ASignalIsHeededAtEveryMomentWhileNobodyReadsItsOutput) {
     }
 }
 
+// Two signals give up the output that nobody reads, and not the error, which goes to a file.
+TEST_F(Program, ASecondSignalGivesUpOnlyAStreamThatTakesNothing) {
+    EXPECT_EQ(shell(R"(mkfifo input unread; exec 4<>unread 5<>input
+        timeout 0.3 cat /dev/zero >&4
+        game $WORLD <input >unread 2>shown 4>&- 5>&- & pid=$!
+        for try in {1..600}; do grep -q 'server starts' w/log.txt 2>/dev/null && break; sleep 0.1; done
+        sleep 0.3; kill -TERM $pid; sleep 0.3; kill -TERM $pid
+        for try in {1..300}; do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+        kill -KILL $pid 2>/dev/null; wait $pid)"),
+              0);
+    EXPECT_THAT(split(read_file(folder.path() / "shown").value_or(""), "\n"),
+                Contains("action: The server stops: the signal SIGTERM"));
+}
+
 // A reader that has seen enough and closes its end.
 TEST_F(Program, AClosedOutputSavesAndEndsItAndIsNamedAsTheCause) {
     EXPECT_EQ(shell(R"(mkfifo input; exec 5<>input
