@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <system_error>
+
+#include "tesselund/platform/text.h"
 
 namespace tesselund::console {
 
@@ -52,6 +55,13 @@ std::FILE* Output::open_file(Stream& stream, std::FILE* system) {
     return file;
 }
 
+std::optional<std::string> Output::out_failure() const {
+    if (out_.state() != Stream::State::closed) return std::nullopt;
+    if (out_.failure() == EPIPE) return "standard output is closed";
+    return concat("standard output cannot be written: ",
+                  std::generic_category().message(out_.failure()));
+}
+
 // A pipe or socket that has room at all takes PIPE_BUF bytes at once, so a write of no more
 // never waits.
 bool Output::Stream::send(std::string_view bytes) {
@@ -66,6 +76,7 @@ bool Output::Stream::send(std::string_view bytes) {
             bytes.remove_prefix(written);
         } else if (written == 0 || (errno != EINTR && errno != EAGAIN)) {
             state_ = State::closed;
+            failure_ = written == 0 ? EPIPE : errno;
         }
     }
     return state_ == State::open;

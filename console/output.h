@@ -39,8 +39,9 @@ public:
     std::FILE* out_file() { return out_file_; }
     std::FILE* log_file() { return log_file_; }
 
-    // Whether the reader of standard output has closed it.
-    bool is_out_closed() const { return out_.state() == Stream::State::closed; }
+    // Why standard output takes nothing more, in the log's words: its reader has closed it, or a
+    // write failed. Nothing while it takes what is written, or was given up after a stop.
+    std::optional<std::string> out_failure() const;
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -58,6 +59,8 @@ private:
         Stream(Patience& patience, int descriptor) : patience_(patience), descriptor_(descriptor) {}
 
         State state() const { return state_; }
+        // What made it closed.
+        int failure() const { return failure_; }
         // False once the stream is closed or given up: then nothing more goes out.
         bool send(std::string_view bytes);
 
@@ -72,6 +75,7 @@ private:
         Patience& patience_;
         int descriptor_;
         State state_ = State::open;
+        int failure_ = 0;
         std::string pending_;
     };
 

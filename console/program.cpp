@@ -57,8 +57,7 @@ bool play(const Options& options, const StopSignals& signals, Output& output) {
     const bool on_terminal = isatty(STDIN_FILENO);
     const auto stop_cause = [&]() -> std::optional<std::string> {
         if (std::optional<std::string> signal = signals.cause()) return signal;
-        if (output.is_out_closed()) return "standard output is closed";
-        return std::nullopt;
+        return output.out_failure();
     };
     Session session(
         options, {.marks = on_terminal ? Marks::numbers : Marks::names, .stop_cause = stop_cause});

@@ -124,14 +124,25 @@ TEST_F(Program, ASecondSignalGivesUpOnlyAStreamThatTakesNothing) {
                 Contains("action: The server stops: the signal SIGTERM"));
 }
 
-// A reader that has seen enough and closes its end.
-TEST_F(Program, AClosedOutputSavesAndEndsItAndIsNamedAsTheCause) {
-    EXPECT_EQ(shell(R"(mkfifo input; exec 5<>input
-        { printf 'hold default:apple 1 0 CLOSED\n'; yes 'show items' | head -n 20; } >&5
-        game $WORLD <input | head -c 1 >/dev/null; exit ${PIPESTATUS[0]})"),
-              0);
-    EXPECT_THAT(err, Contains("action: The server stops: standard output is closed"));
-    EXPECT_THAT(wielded_after_a_restart(), HasSubstr("CLOSED"));
+// A reader that has seen enough and closes its end, and a full disk.
+TEST_F(Program, AnOutputThatTakesNothingMoreSavesAndEndsItAndIsNamedAsTheCause) {
+    const std::pair<const char*, const char*> outputs[] = {
+        {"| head -c 1 >/dev/null; exit ${PIPESTATUS[0]}", "standard output is closed"},
+        {">/dev/full", "standard output cannot be written: No space left on device"}};
+    for (const auto& [output, cause] : outputs) {
+        std::filesystem::remove_all(folder.path() / "w");
+        EXPECT_EQ(shell(concat(R"(rm -f input; mkfifo input; exec 5<>input
+            { printf 'hold default:apple 1 0 CLOSED\n'; yes 'show items' | head -n 20; } >&5
+            game $WORLD <input )",
+                               output)),
+                  0)
+            << cause;
+        EXPECT_THAT(err, Contains(concat("action: The server stops: ", cause)));
+        // A full disk takes not even the first answer, so the command after it is never read.
+        if (output == outputs[0].first) {
+            EXPECT_THAT(wielded_after_a_restart(), HasSubstr("CLOSED"));
+        }
+    }
 }
 
 // Started without one of its standard streams, it neither waits on the descriptor that took the
