@@ -40,7 +40,6 @@ Output::~Output() {
 }
 
 std::FILE* Output::open_file(Stream& stream, std::FILE* system) {
-    if (isatty(fileno(system))) return system;
     const cookie_io_functions_t calls = {
         .read = nullptr,
         .write = [](void* cookie, const char* bytes, std::size_t count) -> ssize_t {

@@ -34,8 +34,8 @@ public:
     std::ostream& out() { return out_stream_; }
     // Standard error, flushed at each write.
     std::ostream& log() { return log_stream_; }
-    // The same streams for C's functions. On a terminal they are the system's own, which a line
-    // editor must see as one; a terminal takes what is written unless it is told to stop.
+    // The same streams for C's functions, written in the same way: a terminal that was told to
+    // stop showing is waited for as another reader is.
     std::FILE* out_file() { return out_file_; }
     std::FILE* log_file() { return log_file_; }
 

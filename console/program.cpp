@@ -34,8 +34,10 @@ void play_piped(Session& session, Screen& screen, const StopSignals& signals) {
 void play_on_terminal(Session& session, Screen& screen, const StopSignals& signals, Output& output,
                       bool json) {
     const std::chrono::milliseconds period(std::lround(host::STEP_SECONDS * 1000));
-    std::FILE* const shown = json || !isatty(STDOUT_FILENO) ? output.log_file() : output.out_file();
-    LineEditor editor(signals, shown, output.log_file(), period, [&] {
+    const bool is_on_error = json || !isatty(STDOUT_FILENO);
+    std::FILE* const terminal = is_on_error ? stderr : stdout;
+    std::FILE* const shown = is_on_error ? output.log_file() : output.out_file();
+    LineEditor editor(signals, terminal, shown, output.log_file(), period, [&] {
         session.tick();
         // In JSON what happens between two lines waits for the next answer.
         if (json) return !session.is_over();

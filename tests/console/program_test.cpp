@@ -124,6 +124,23 @@ TEST_F(Program, ASecondSignalGivesUpOnlyAStreamThatTakesNothing) {
                 Contains("action: The server stops: the signal SIGTERM"));
 }
 
+// A terminal that was told to stop showing (Ctrl-S) while its line editor echoes what is typed.
+TEST_F(Program, ASignalIsHeededWhileAStoppedTerminalTakesNothing) {
+    EXPECT_EQ(shell(concat(R"(mkfifo typed; exec 5<>typed
+        script -qfc "exec ')",
+                           TESSELUND_PROGRAM, R"(' --user-dir user --world w --set mg_name=void" \
+            /dev/null <typed >shown 5>&- & terminal=$!
+        for try in {1..600}; do grep -q 'server starts' w/log.txt 2>/dev/null && break; sleep 0.1; done
+        printf '\x13' >&5; sleep 0.3; printf 'help\n' >&5; sleep 0.3
+        pid=$(pgrep -P $terminal); kill -TERM $pid
+        for try in {1..100}; do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+        stuck=0; kill -0 $pid 2>/dev/null && { stuck=1; kill -KILL $pid; }
+        kill $terminal 2>/dev/null; wait $terminal; exit $stuck)")),
+              0);
+    EXPECT_THAT(read_file(folder.path() / "w/log.txt").value_or(""),
+                HasSubstr("The server stops: the signal SIGTERM"));
+}
+
 // A reader that has seen enough and closes its end, and a full disk.
 TEST_F(Program, AnOutputThatTakesNothingMoreSavesAndEndsItAndIsNamedAsTheCause) {
     const std::pair<const char*, const char*> outputs[] = {
