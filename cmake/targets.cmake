@@ -20,36 +20,52 @@ endfunction()
 
 set(TESSELUND_STANDARD_HEADERS <algorithm> <array> <cmath> <deque> <filesystem> <functional> <map>
     <memory> <optional> <set> <span> <stdexcept> <string> <unordered_map> <variant> <vector>)
-tesselund_precompile(standard_headers ${TESSELUND_STANDARD_HEADERS})
-tesselund_precompile(optimised_headers ${TESSELUND_STANDARD_HEADERS})
-target_compile_options(optimised_headers PRIVATE -O2)
+tesselund_precompile(tesselund_standard_headers ${TESSELUND_STANDARD_HEADERS})
+tesselund_precompile(tesselund_optimised_headers ${TESSELUND_STANDARD_HEADERS})
+target_compile_options(tesselund_optimised_headers PRIVATE -O2)
 
-# tesselund_library(NAME [OPTIMISED] [SOURCES pattern...] [USES target...])
-# The sources default to *.cpp. OPTIMISED is for code in whose loops even the tests spend their time.
+# The targets of this project are named with its prefix, so that they keep apart from those of an
+# engine that adds it. A name in USES without "::" is one of them: platform means tesselund::platform.
+function(tesselund_targets variable)
+    list(TRANSFORM ARGN PREPEND tesselund:: REGEX "^[^:]+$")
+    set(${variable} ${ARGN} PARENT_SCOPE)
+endfunction()
+
+# tesselund_library(NAME [OPTIMISED] [INSTALLED] [SOURCES pattern...] [USES target...]) makes the
+# library tesselund_NAME, which others name tesselund::NAME. INSTALLED puts it into the package that
+# `cmake --install` lays out, where it has the same name. The sources default to *.cpp. OPTIMISED is
+# for code in whose loops even the tests spend their time.
 function(tesselund_library name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "OPTIMISED" "" "SOURCES;USES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "OPTIMISED;INSTALLED" "" "SOURCES;USES")
     if(NOT arg_SOURCES)
         set(arg_SOURCES *.cpp)
     endif()
     file(GLOB sources CONFIGURE_DEPENDS ${arg_SOURCES})
-    add_library(${name} STATIC ${sources})
-    target_link_libraries(${name} PUBLIC ${arg_USES})
-    target_compile_features(${name} PUBLIC cxx_std_20)
+    set(target tesselund_${name})
+    add_library(${target} STATIC ${sources})
+    add_library(tesselund::${name} ALIAS ${target})
+    set_target_properties(${target} PROPERTIES EXPORT_NAME ${name})
+    tesselund_targets(uses ${arg_USES})
+    target_link_libraries(${target} PUBLIC ${uses})
+    target_compile_features(${target} PUBLIC cxx_std_20)
     if(arg_OPTIMISED)
-        target_compile_options(${name} PRIVATE -O2)
-        target_precompile_headers(${name} REUSE_FROM optimised_headers)
+        target_compile_options(${target} PRIVATE -O2)
+        target_precompile_headers(${target} REUSE_FROM tesselund_optimised_headers)
     else()
-        target_precompile_headers(${name} REUSE_FROM standard_headers)
+        target_precompile_headers(${target} REUSE_FROM tesselund_standard_headers)
+    endif()
+    if(arg_INSTALLED AND TESSELUND_INSTALL)
+        install(TARGETS ${target} EXPORT TesselundTargets)
     endif()
 endfunction()
 
-# tesselund_module([SOURCES pattern...] [USES folder...]) makes the target mod_FOLDER of the game
-# module in this folder.
+# tesselund_module([SOURCES pattern...] [USES folder...]) makes the library tesselund::mod_FOLDER of
+# the game module in this folder.
 function(tesselund_module)
     cmake_parse_arguments(PARSE_ARGV 0 arg "" "" "SOURCES;USES")
     cmake_path(GET CMAKE_CURRENT_SOURCE_DIR FILENAME folder)
     list(TRANSFORM arg_USES PREPEND mod_)
-    tesselund_library(mod_${folder} SOURCES ${arg_SOURCES} USES builtin_game ${arg_USES})
+    tesselund_library(mod_${folder} INSTALLED SOURCES ${arg_SOURCES} USES builtin_game ${arg_USES})
     set_property(GLOBAL APPEND PROPERTY TESSELUND_MODULES mod_${folder})
 endfunction()
 
@@ -58,8 +74,9 @@ function(tesselund_test name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES")
     file(GLOB sources CONFIGURE_DEPENDS *.cpp)
     add_executable(${name}_test ${sources})
-    target_link_libraries(${name}_test PRIVATE ${arg_USES} GTest::gmock_main)
-    target_precompile_headers(${name}_test REUSE_FROM test_headers)
+    tesselund_targets(uses ${arg_USES})
+    target_link_libraries(${name}_test PRIVATE ${uses} GTest::gmock_main)
+    target_precompile_headers(${name}_test REUSE_FROM tesselund_test_headers)
     set_target_properties(${name}_test PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
     add_test(NAME ${name} COMMAND ${name}_test --gtest_brief=1)
     set_tests_properties(${name} PROPERTIES TIMEOUT 900)

@@ -18,6 +18,7 @@ Value record_of(const builtin::ChatCommandDefinition& command) {
     return Value::record({{"params", command.params},
                           {"description", command.description},
                           {"privs", Texts(command.privs.begin(), command.privs.end())},
+                          {"logs_itself", command.logs_itself},
                           {"mod_origin", command.mod_origin}});
 }
 

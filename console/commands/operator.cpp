@@ -64,11 +64,23 @@ void set(Session& session, Arguments& words, Answer&) {
     if (!core.items.find_node(name)) throw Error("No node is registered under that name.");
     const NodeRecord node = core.items.node(name, param2);
     engine.load_area(area);
-    int refused = 0;
-    engine.operate(
-        [&] { area.for_each([&](Cell cell) { refused += !core.world.set_node(cell, node); }); });
-    core.log.action("The operator sets ", name, param2 ? concat(" with param2 ", param2) : "",
-                    " at ", area.min, area.max == area.min ? "" : concat("..", area.max));
+    int cells = 0, refused = 0;
+    engine.operate([&] {
+        area.for_each([&](Cell cell) {
+            ++cells;
+            refused += !core.world.set_node(cell, node);
+        });
+    });
+    const std::string what = concat(name, param2 ? concat(" with param2 ", param2) : "", " at ",
+                                    area.min, area.max == area.min ? "" : concat("..", area.max));
+    if (refused == 0) {
+        core.log.action("The operator sets ", what);
+    } else if (refused < cells) {
+        core.log.action("The operator sets ", what, ", but ", refused, " of its ", cells,
+                        " cells could not be written");
+    } else {
+        core.log.action("The operator could not set ", what, ": no cell could be written");
+    }
     if (refused > 0) throw Error(concat(refused, " of the cells could not be written."));
 }
 

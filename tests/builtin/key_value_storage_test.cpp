@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "tesselund/host/engine.h"
+#include "tesselund/host/storage/database.h"
 #include "tests/support/game_test.h"
 
 namespace tesselund::testing {
@@ -42,6 +44,32 @@ TEST_F(KeyValueRecords, ARenameMovesTheRawTextAndNeverLosesIt) {
     kv_rename(core(), "missing", "new");
     EXPECT_THAT(store.keys(""), ElementsAre("new"));
     EXPECT_EQ(store.get("", "new"), "{no json");
+
+    // The text is written under the new key before the old one goes.
+    engine().database().execute(
+        "CREATE TRIGGER full BEFORE INSERT ON key_values WHEN CAST(NEW.key AS TEXT) = 'newer' "
+        "BEGIN SELECT RAISE(ABORT, 'the disk is full'); END");
+    kv_rename(core(), "new", "newer");
+    EXPECT_THAT(take_errors(), ElementsAre(HasSubstr("could not be written: the disk is full")));
+    EXPECT_THAT(store.keys(""), ElementsAre("new"));
+}
+
+// What is read is a temporary, and the parts of it that a loop walks must outlive the loop's start
+// (the sanitizers' build catches any that do not).
+TEST_F(KeyValueRecords, ThePartsOfARecordJustReadLastAsLongAsTheLoopThatWalksThem) {
+    const Texts letters = {"a first letter, too long to sit inside its string",
+                           "a second letter, too long to sit inside its string"};
+    kv_put(core(), "mail", Value::record({{"ann", letters}, {"bob", Texts{}}}));
+    Texts read, owners;
+    for (const Value& letter : kv_get(core(), "mail")["ann"].items())
+        read.push_back(*letter.text());
+    for (const Value::Field& owner : kv_get(core(), "mail").fields()) owners.push_back(owner.name);
+    EXPECT_EQ(read, letters);
+    EXPECT_THAT(owners, ElementsAre("ann", "bob"));
+    EXPECT_TRUE(kv_get(core(), "mail")["carl"]["more"].is_nothing());
+    static_assert(!std::is_reference_v<decltype(Value()["ann"])>);
+    static_assert(!std::is_reference_v<decltype(Value().items())>);
+    static_assert(!std::is_reference_v<decltype(Value().fields())>);
 }
 
 }  // namespace

@@ -41,6 +41,25 @@ TEST_F(Commands, TheOperatorsWritesAndTheEndAreLogged) {
     EXPECT_THAT(events("log"), Contains("The server stops: the command quit"));
 }
 
+// Each stored block is made unreadable; the far one is unloaded, and then stays so.
+TEST_F(Commands, AnOperatorsWriteIntoADamagedBlockIsLoggedAsWhatWasDone) {
+    run({"set 9000,0,0 default:dirt", "save"});
+    session->world().engine.database().execute("UPDATE blocks SET data = x'00'");
+    run("step 40");
+    const std::pair<std::string_view, std::string> writes[] = {
+        {"set 9000,0,0 default:stone",
+         "The operator could not set default:stone at (9000,0,0): no cell could be written"},
+        {"set 9007,0,0..9008,0,0 default:stone",
+         "The operator sets default:stone at (9007,0,0)..(9008,0,0), but 1 of its 2 cells could "
+         "not be written"},
+        {"set 9008,0,0 default:dirt", "The operator sets default:dirt at (9008,0,0)"},
+    };
+    for (const auto& [line, logged] : writes) {
+        answer(line);
+        EXPECT_THAT(events("log"), Contains(logged)) << line;
+    }
+}
+
 TEST_F(Commands, AFarNodeIsLoadedAndShownWhole) {
     EXPECT_EQ(run("node 9000,0,0"), R"({"name": "air", "param2": 0, "level": 0, "light": 15,
         "heat": 20, "humidity": 50, "timer": null, "meta": {}, "lists": {}})"_json);
@@ -187,6 +206,7 @@ TEST_F(Commands, ShowGivesDataFieldsUnderTheirOwnNames) {
     EXPECT_EQ(run("show recipes default:wood")["recipe"], R"([["default:tree"]])"_json);
     EXPECT_EQ(run("show recipes default:glass")["recipe"], "group:sand");
     EXPECT_EQ(run("show chatcommands ban")["privs"], R"(["ban"])"_json);
+    EXPECT_EQ(run("show chatcommands ban")["logs_itself"], true);
     EXPECT_EQ(run("show aliases mapgen_stone"), "default:stone");
 
     for (const char* kind : {"entities", "privileges"})

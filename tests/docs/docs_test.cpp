@@ -1,8 +1,8 @@
 // The examples of docs/modules.md and docs/embedding.md are the other files of this folder: the
 // docs must show them as they are compiled, and they are played here or beside them. The bell's
-// module and its test are built as the game's are, from their own CMakeLists.txt. So is the
-// game in README.md; docs/console.md must name every command and option, and docs/formats.md
-// every table.
+// module and its test are built as the game's are, from their own CMakeLists.txt, and the engine
+// of tests/package/ is built with the lines of docs/embedding.md. So is the game in README.md;
+// docs/console.md must name every command and option, and docs/formats.md every table.
 #include <regex>
 #include <sstream>
 
@@ -66,6 +66,7 @@ TEST(Docs, ShowTheExamplesAsTheyAreCompiled) {
         {"modules.md", "tesselund/games5/default/mods/bell/CMakeLists.txt"},
         {"modules.md", "bell/bell_test.cpp"},
         {"modules.md", "bell/CMakeLists.txt"},
+        {"modules.md", "mailbox.cpp"},
         {"embedding.md", "embedding.cpp"},
         {"embedding.md", "minimal_engine.h"},
     };
@@ -74,6 +75,12 @@ TEST(Docs, ShowTheExamplesAsTheyAreCompiled) {
                     HasSubstr(*read_file(ROOT / "tests/docs" / example)))
             << example;
     }
+    // The engine that is built both ways holds the lines that the guide shows for its build.
+    const std::string page = *read_file(ROOT / "docs/embedding.md"), mark = "```cmake\n";
+    const std::size_t start = page.find(mark) + mark.size(), end = page.find("```", start);
+    ASSERT_NE(end, page.npos);
+    EXPECT_THAT(*read_file(ROOT / "tests/package/engine/CMakeLists.txt"),
+                HasSubstr(page.substr(start, end - start)));
 }
 
 // The game of README.md is what a terminal shows for its lines, but for the clock, which runs on

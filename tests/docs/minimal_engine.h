@@ -1,8 +1,10 @@
-// A whole engine in one file, from the interfaces of `platform/` alone. Every cell is loaded and
-// holds air until something is set there; nothing is saved, nothing moves and nothing is drawn.
-// What it does not serve raises an error, which fails the callback that asked for it.
+// A whole engine in one file, from the interfaces of `platform/` alone. Every cell of the map is
+// loaded and holds air until something is set there. Nothing is written to the disk, so what the
+// players had when they left lasts as long as the engine; nothing moves by itself and nothing is
+// drawn. What it does not serve raises an error, which fails the callback that asked for it.
 #pragma once
 
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -100,14 +102,19 @@ private:
     std::map<std::string, std::map<std::string, std::string, std::less<>>> databases_;
 };
 
-// Enough JSON for what the game writes; it reads none. Texts are taken to be UTF-8.
-class JsonWriter : public Json {
+// JSON, as key-value records and the map generator's settings are kept. Texts are taken to be
+// UTF-8, and a text that is not JSON, or nests deeper than `MAX_VALUE_DEPTH`, reads as nothing.
+class JsonText : public Json {
 public:
     std::optional<std::string> write_json(const Value& value) const override {
         std::string json;
         return write(value, json) ? std::optional(json) : std::nullopt;
     }
-    std::optional<Value> parse_json(std::string_view) const override { unserved("JSON reader"); }
+    std::optional<Value> parse_json(std::string_view json) const override {
+        Reader reader{json};
+        std::optional<Value> value = reader.value(0);
+        return reader.at_end() ? value : std::nullopt;
+    }
 
 private:
     static bool write(const Value& value, std::string& json) {
@@ -149,24 +156,135 @@ private:
         }
         json += '"';
     }
+
+    // Each call takes what it reads from the front of the text that is left.
+    struct Reader {
+        std::string_view rest;
+
+        bool at_end() {
+            skip_spaces();
+            return rest.empty();
+        }
+        void skip_spaces() {
+            while (!rest.empty() && std::string_view(" \t\r\n").find(rest[0]) != rest.npos)
+                rest.remove_prefix(1);
+        }
+        bool take(std::string_view word) {
+            skip_spaces();
+            if (!rest.starts_with(word)) return false;
+            rest.remove_prefix(word.size());
+            return true;
+        }
+        std::optional<Value> value(int depth) {
+            if (depth > MAX_VALUE_DEPTH) return std::nullopt;
+            if (take("null")) return Value();
+            if (take("true")) return Value(true);
+            if (take("false")) return Value(false);
+            if (take("[")) return table(depth, "]", Value::list());
+            if (take("{")) return table(depth, "}", Value::record());
+            if (std::optional<std::string> read = text()) return Value(std::move(*read));
+            double number = 0;
+            const auto [end, fault] =
+                std::from_chars(rest.data(), rest.data() + rest.size(), number);
+            if (fault != std::errc() || !std::isfinite(number)) return std::nullopt;
+            rest.remove_prefix(end - rest.data());
+            return Value(number);
+        }
+        std::optional<Value> table(int depth, std::string_view end, Value table) {
+            if (take(end)) return table;
+            do {
+                std::optional<std::string> name;
+                if (end == "}" && !((name = text()) && take(":"))) return std::nullopt;
+                std::optional<Value> value = this->value(depth + 1);
+                if (!value) return std::nullopt;
+                if (name) {
+                    table.set(*name, std::move(*value));
+                } else {
+                    table.push(std::move(*value));
+                }
+            } while (take(","));
+            return take(end) ? std::optional(std::move(table)) : std::nullopt;
+        }
+        std::optional<std::string> text() {
+            if (!take("\"")) return std::nullopt;
+            std::string text;
+            while (!rest.empty() && rest[0] != '"') {
+                if (std::uint8_t(rest[0]) < 0x20) return std::nullopt;
+                if (rest[0] != '\\') {
+                    text += rest[0];
+                    rest.remove_prefix(1);
+                    continue;
+                }
+                const char escaped = rest.size() > 1 ? rest[1] : '\0';
+                rest.remove_prefix(std::min<std::size_t>(2, rest.size()));
+                constexpr std::string_view ESCAPED = "\"\\/bfnrt", MEANT = "\"\\/\b\f\n\r\t";
+                if (const std::size_t found = ESCAPED.find(escaped); found != ESCAPED.npos) {
+                    text += MEANT[found];
+                } else if (std::optional<char32_t> code = code_point(escaped)) {
+                    append_utf8(*code, text);
+                } else {
+                    return std::nullopt;
+                }
+            }
+            if (rest.empty()) return std::nullopt;
+            rest.remove_prefix(1);
+            return text;
+        }
+        // After "\u": a code point, of two of them where they are a surrogate pair.
+        std::optional<char32_t> code_point(char escaped) {
+            const std::optional<char32_t> first = hex_digits(escaped);
+            if (!first || *first < 0xd800 || *first > 0xdbff || !rest.starts_with("\\u"))
+                return first;
+            rest.remove_prefix(2);
+            const std::optional<char32_t> second = hex_digits('u');
+            if (!second || *second < 0xdc00 || *second > 0xdfff) return std::nullopt;
+            return 0x10000 + ((*first - 0xd800) << 10) + (*second - 0xdc00);
+        }
+        std::optional<char32_t> hex_digits(char escaped) {
+            unsigned code = 0;
+            if (escaped != 'u' || rest.size() < 4) return std::nullopt;
+            const auto [end, fault] = std::from_chars(rest.data(), rest.data() + 4, code, 16);
+            if (fault != std::errc() || end != rest.data() + 4) return std::nullopt;
+            rest.remove_prefix(4);
+            return code;
+        }
+        static void append_utf8(char32_t code, std::string& text) {
+            if (code < 0x80) {
+                text += char(code);
+            } else if (code < 0x800) {
+                text += {char(0xc0 | (code >> 6)), char(0x80 | (code & 0x3f))};
+            } else if (code < 0x10000) {
+                text += {char(0xe0 | (code >> 12)), char(0x80 | ((code >> 6) & 0x3f)),
+                         char(0x80 | (code & 0x3f))};
+            } else {
+                text += {char(0xf0 | (code >> 18)), char(0x80 | ((code >> 12) & 0x3f)),
+                         char(0x80 | ((code >> 6) & 0x3f)), char(0x80 | (code & 0x3f))};
+            }
+        }
+    };
 };
 
 // A `NodeRecord` needs the names of `core.items`, and `Core` needs the world: the world keeps a
-// reference to the `Core` made after it, and uses it only once the game is whole.
+// reference to the `Core` made after it, and uses it only once the game is whole. Beyond
+// `MAP_LIMIT` a cell reads as "ignore" and takes nothing.
 class CellMap : public World {
 public:
     explicit CellMap(Core& core) : core_(core) {}
 
     NodeRecord get_node(Cell cell) const override {
+        if (!is_in_map(cell)) return core_.items.node("ignore");
         const auto found = nodes_.find(cell);
         return found == nodes_.end() ? core_.items.node("air") : found->second;
     }
     bool swap_node(Cell cell, NodeRecord node) override {
+        if (!is_in_map(cell)) return false;
         nodes_.insert_or_assign(cell, node);
         return true;
     }
 
-    void start_timer(Cell cell, double seconds) override { timers_[cell] = {seconds, seconds}; }
+    void start_timer(Cell cell, double seconds) override {
+        if (is_in_map(cell)) timers_[cell] = {seconds, seconds};
+    }
     void stop_timer(Cell cell) override { timers_.erase(cell); }
     std::optional<double> get_timer(Cell cell) const override {
         const auto found = timers_.find(cell);
@@ -195,7 +313,9 @@ public:
         const auto found = metadata_.find(cell);
         return found == metadata_.end() ? nullptr : &found->second;
     }
-    Metadata* edit_metadata(Cell cell) override { return &metadata_[cell]; }
+    Metadata* edit_metadata(Cell cell) override {
+        return is_in_map(cell) ? &metadata_[cell] : nullptr;
+    }
     InventoryRef get_inventory(Cell cell) override {
         return {core_.inventories, InventoryLocation::node(cell)};
     }
@@ -237,6 +357,7 @@ public:
 
 protected:
     bool do_set_node(Cell cell, NodeRecord node, Speed) override {
+        if (!is_in_map(cell)) return false;
         const NodeRecord old = get_node(cell);
         const NodeDefinition &going = old.definition(), &coming = node.definition();
         if (going.on_destruct)
@@ -308,7 +429,14 @@ public:
         return id.index < slots_.size() && slots_[id.index].is_alive ? &slots_[id.index].state
                                                                      : nullptr;
     }
-    void move(ObjectId id, Position pos) override { slots_[id.index].state.pos = pos; }
+    // Within the outermost cells.
+    void move(ObjectId id, Position pos) override {
+        const auto within = [](double v) {
+            return std::clamp(v, -MAP_LIMIT - 0.49, MAP_LIMIT + 0.49);
+        };
+        if (is_finite(pos))
+            slots_[id.index].state.pos = {within(pos.x), within(pos.y), within(pos.z)};
+    }
     void set_hp(ObjectId, int) override { unserved("health"); }
     void punch(ObjectId, const Punch&) override { unserved("fights"); }
     void remove(ObjectId id) override { slots_[id.index].is_alive = false; }
@@ -526,6 +654,13 @@ private:
     std::deque<Job> jobs_;
 };
 
+// One end of a player's inventory action.
+struct InventorySlot {
+    InventoryLocation where;
+    std::string list;
+    int index = 0;  // From 0.
+};
+
 class Engine {
 public:
     // The folder must exist before the first join: the accounts are written there.
@@ -539,6 +674,7 @@ public:
 
     // A refusal raises an error with its reason.
     ObjectRef join(const std::string& name) {
+        if (players.get_player_by_name(name)) throw Error(concat(name, " is in the game already"));
         for (const auto& hook : core.hooks.on_prejoinplayer) {
             std::optional<std::string> refusal = "The server could not check this player";
             guarded(core, hook.mod_origin, "a pre-join hook",
@@ -549,17 +685,83 @@ public:
         if (!accounts.get_auth(name))
             accounts.create_auth(name, server.get_password_hash(name, ""));
 
+        // What a player had when they left is what they have as they come back.
         const bool is_new = !players.states.contains(name);
         PlayerState& state = players.states[name];
         state.name = name;
-        inventories.players[name] = {{"main", ItemList(MAIN_SLOTS)},
-                                     {"craft", ItemList(CRAFT_SLOTS)},
-                                     {"craft_result", ItemList(1)}};
+        inventories.players.try_emplace(name, Inventory{{"main", ItemList(MAIN_SLOTS)},
+                                                        {"craft", ItemList(CRAFT_SLOTS)},
+                                                        {"craft_result", ItemList(1)}});
         const ObjectRef player = objects.add_player(state, {0, 0, 0});
         players.connected.push_back(player);
+        core.log.action(name, " joins game");
         if (is_new) run_hooks(core.hooks.on_newplayer, "a new-player hook", player);
         run_hooks(core.hooks.on_joinplayer, "a join hook", player);
         return player;
+    }
+
+    void leave(ObjectRef player) {
+        run_hooks(core.hooks.on_leaveplayer, "a leave hook", player);
+        core.log.action(player.get_player_name(), " leaves game");
+        std::erase(players.connected, player);
+        objects.remove(player.id());
+    }
+
+    // Moves up to `count` items from a slot of the player's own inventory or of a node's into a
+    // slot that is empty or holds the same item, as far as the node lets them go. A swap of two
+    // different stacks is left out.
+    void move(ObjectRef player, const InventorySlot& from, const InventorySlot& to, int count) {
+        if (!core.auth.has_privilege(player.get_player_name(), "interact")) return;
+        for (const InventorySlot& end : {from, to}) {
+            if (end.where != InventoryLocation::player(player.get_player_name()) &&
+                end.where.type != InventoryLocation::Type::node)
+                return;
+        }
+        const InventoryRef giver(inventories, from.where), taker(inventories, to.where);
+        const ItemStack source = giver.get_stack(from.list, from.index),
+                        target = taker.get_stack(to.list, to.index);
+        ItemStack moved = source.with_count(std::min(count, source.count()));
+        moved.set_count(moved.count() - ItemStack(target).add_item(moved).count());
+        if (moved.is_empty()) return;
+
+        // Within one inventory the node answers once; between two, the taker and then the giver.
+        bool is_endless = false;
+        if (from.where == to.where) {
+            const InventoryMove move = {from.list, from.index,    to.list,
+                                        to.index,  moved.count(), player};
+            moved.set_count(allowed(from.where, &NodeDefinition::allow_metadata_inventory_move,
+                                    move, moved.count()));
+        } else {
+            const int may_put =
+                allowed(to.where, &NodeDefinition::allow_metadata_inventory_put,
+                        InventoryTransfer{to.list, to.index, moved, player}, moved.count());
+            const int may_take =
+                may_put <= 0 ? 0
+                             : allowed(from.where, &NodeDefinition::allow_metadata_inventory_take,
+                                       InventoryTransfer{from.list, from.index,
+                                                         moved.with_count(may_put), player},
+                                       may_put);
+            is_endless = may_take == ENDLESS;
+            moved.set_count(is_endless ? may_put : may_take);
+        }
+        // The callbacks may have changed either slot, or removed its node.
+        if (moved.count() <= 0 || giver.get_stack(from.list, from.index) != source ||
+            taker.get_stack(to.list, to.index) != target ||
+            !taker.set_stack(to.list, to.index, moved.with_count(target.count() + moved.count())))
+            return;
+        if (!is_endless)
+            giver.set_stack(from.list, from.index,
+                            source.with_count(source.count() - moved.count()));
+
+        if (from.where == to.where) {
+            tell(from.where, &NodeDefinition::on_metadata_inventory_move,
+                 InventoryMove{from.list, from.index, to.list, to.index, moved.count(), player});
+            return;
+        }
+        tell(to.where, &NodeDefinition::on_metadata_inventory_put,
+             InventoryTransfer{to.list, to.index, moved, player});
+        tell(from.where, &NodeDefinition::on_metadata_inventory_take,
+             InventoryTransfer{from.list, from.index, moved, player});
     }
 
     // A right click with the wielded item on the face of `under` that `above` lies beyond.
@@ -587,7 +789,7 @@ public:
     MemorySettings settings;
     SystemClock clock, worker_clock;
     MemoryStore store, worker_store;
-    JsonWriter json;
+    JsonText json;
 
     CellMap world{core};
     InventoryTable inventories{world};
@@ -608,6 +810,33 @@ public:
               game_default::game_path()};
 
 private:
+    // What the node of a node's inventory allows, at most `wanted`, or `ENDLESS`. A player's own
+    // inventory allows all; a node that is not registered, or a callback that fails, nothing.
+    template <class Action>
+    int allowed(const InventoryLocation& where,
+                std::function<int(Cell, const Action&)> NodeDefinition::*question,
+                const Action& action, int wanted) {
+        if (where.type != InventoryLocation::Type::node) return wanted;
+        const NodeRecord node = world.get_node(where.cell);
+        const NodeDefinition& definition = node.definition();
+        if (!node.is_registered()) return 0;
+        if (!(definition.*question)) return wanted;
+        int answer = 0;
+        guarded(core, definition.mod_origin, "an inventory's allow callback",
+                [&] { answer = (definition.*question)(where.cell, action); });
+        return std::min(answer, wanted);
+    }
+    template <class Action>
+    void tell(const InventoryLocation& where,
+              std::function<void(Cell, const Action&)> NodeDefinition::*news,
+              const Action& action) {
+        if (where.type != InventoryLocation::Type::node) return;
+        const NodeDefinition& definition = world.get_node(where.cell).definition();
+        if (definition.*news)
+            guarded(core, definition.mod_origin, "an inventory's callback",
+                    [&] { (definition.*news)(where.cell, action); });
+    }
+
     template <class Signature, class... Arguments>
     void run_hooks(const HookList<Signature>& hooks, std::string_view what,
                    const Arguments&... arguments) {

@@ -3,11 +3,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "tesselund/builtin/key_value_storage.h"
 #include "tests/support/scratch_folder.h"
 
 namespace tesselund::testing {
 namespace {
 
+using minimal_engine::InventorySlot;
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -56,6 +59,85 @@ TEST(MinimalEngine, LogsWhatACallRaisesWithTheModuleThatRan) {
                 ElementsAre("Error in a delayed call of module ??: late",
                             "Error in the result of a background job of module ??: lost",
                             "Error in the result of a background job of module bell: lost"));
+}
+
+TEST(MinimalEngine, MovesItemsIntoAChestAsFarAsItsOwnerLetsThem) {
+    const ScratchFolder folder;
+    minimal_engine::Engine engine(folder.path());
+    engine.start();
+    const ObjectRef ann = engine.join("ann"), bob = engine.join("bob");
+    for (const int x : {0, 1}) engine.world.set_node({x, -1, 0}, "default:dirt");
+    const auto own = [](ObjectRef player, int index) {
+        return InventorySlot{InventoryLocation::player(player.get_player_name()), "main", index};
+    };
+    const auto chest = [](Cell cell, int index) {
+        return InventorySlot{InventoryLocation::node(cell), "main", index};
+    };
+    for (const auto& [player, cell, item] :
+         {std::tuple(ann, Cell{0, 0, 0}, "default:chest"),
+          std::tuple(ann, Cell{1, 0, 0}, "default:chest_locked")}) {
+        player.set_wielded_item(engine.core.items.stack(item));
+        engine.place(player, {cell.x, -1, cell.z}, cell);
+    }
+    (void)ann.get_inventory().add_item("main", engine.core.items.stack("default:wood 10"));
+    const InventorySlot wood = own(ann, 0);
+    ASSERT_EQ(ann.get_inventory().get_stack("main", 0).to_string(), "default:wood 10");
+
+    engine.move(ann, wood, chest({0, 0, 0}, 0), 4);
+    engine.move(ann, wood, chest({1, 0, 0}, 0), 4);
+    engine.move(bob, chest({1, 0, 0}, 0), own(bob, 0), 4);
+    engine.move(bob, wood, own(bob, 0), 1);
+
+    EXPECT_EQ(engine.world.get_inventory({0, 0, 0}).get_stack("main", 0).to_string(),
+              "default:wood 4");
+    EXPECT_EQ(engine.world.get_inventory({1, 0, 0}).get_stack("main", 0).to_string(),
+              "default:wood 4");
+    EXPECT_EQ(ann.get_inventory().get_stack("main", 0).to_string(), "default:wood 2");
+    EXPECT_TRUE(bob.get_inventory().is_empty("main"));
+    EXPECT_THAT(engine.log.lines, Contains("ann moves default:wood to chest at (0,0,0)"));
+
+    // What was saved of a player is theirs again as they come back.
+    engine.leave(ann);
+    EXPECT_EQ(engine.join("ann").get_inventory().get_stack("main", 0).to_string(),
+              "default:wood 2");
+    EXPECT_THAT(engine.log.errors, IsEmpty());
+}
+
+// A module that keeps a record reads it back; a text that is no JSON reads as nothing.
+TEST(MinimalEngine, ReadsTheJsonThatItWrites) {
+    const ScratchFolder folder;
+    minimal_engine::Engine engine(folder.path());
+    engine.start();
+    const Value mail = Value::record(
+        {{"ann", Texts{"tab\there", "quote \" and \\", ""}}, {"count", -2.5e-3}, {"seen", true}});
+    ASSERT_TRUE(builtin::kv_put(engine.core, "mail", mail));
+    EXPECT_EQ(builtin::kv_get(engine.core, "mail"), mail);
+
+    const Json& json = engine.json;
+    EXPECT_EQ(
+        json.parse_json(R"( {"a" : [1, null, {}, "\u00e9\ud83d\ude00\/"]} )"),
+        Value::record({{"a", Value::list({1, Value(), Value::record(), "\u00e9\U0001f600/"})}}));
+    std::string deep(MAX_VALUE_DEPTH + 2, '[');
+    deep += std::string(MAX_VALUE_DEPTH + 2, ']');
+    for (const std::string_view faulty : {"", "[1,]", R"({"a"})", "nul", "1 2", "\"open", "+1",
+                                          R"("\x")", R"("\ud83d\u0041")", "inf", deep.c_str()})
+        EXPECT_EQ(json.parse_json(faulty), std::nullopt) << faulty;
+}
+
+// Nothing is written beyond the map's edge, and a player stays within it.
+TEST(MinimalEngine, KeepsEverythingWithinTheMap) {
+    const ScratchFolder folder;
+    minimal_engine::Engine engine(folder.path());
+    engine.start();
+    const Cell beyond = {MAP_LIMIT + 1, 0, 0};
+    EXPECT_FALSE(engine.world.set_node(beyond, "default:dirt"));
+    EXPECT_EQ(engine.world.get_node(beyond).name(), "ignore");
+    EXPECT_EQ(engine.world.get_meta(beyond).get_string("infotext"), "");
+    engine.world.start_timer(beyond, 1);
+    EXPECT_EQ(engine.world.get_timer(beyond), std::nullopt);
+    const ObjectRef ann = engine.join("ann");
+    ann.set_pos({0, -2.0 * MAP_LIMIT, 0});
+    EXPECT_TRUE(is_in_map(ann.get_pos()));
 }
 
 // The account is written into the world's folder as the player joins.

@@ -41,6 +41,41 @@ TEST_F(LogLines, EscapeBackslashesAndWhatOtherReadersTakeForALineBreak) {
     EXPECT_THAT(read_file(world_path() + "/log.txt").value_or(""), HasSubstr(expected));
 }
 
+// Only well-formed UTF-8 passes as it is: a byte of any other form that a reader of Latin-1 takes
+// for a control is spelled out, and so is a character that turns the rest of the line around.
+TEST(LogEscaping, SpellsOutEveryByteOrCharacterThatCouldBreakOrTurnALine) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"a\\b", "a\\\\b"},
+        {"\u2028\u2029", "\\u2028\\u2029"},
+        {"\u202a\u202b\u202c\u202d\u202e", "\\u202a\\u202b\\u202c\\u202d\\u202e"},
+        {"\u2066\u2067\u2068\u2069", "\\u2066\\u2067\\u2068\\u2069"},
+        {"\u2027\u202f\u2065\u206a", "\u2027\u202f\u2065\u206a"},
+        // The least and the greatest of each form.
+        {"\u0080\u07ff", "\\128\xDF\xBF"},
+        {"\xE0\xA0\x80\xED\x9F\xBF\xEE\x80\x80", "\xE0\xA0\x80\xED\x9F\xBF\xEE\x80\x80"},
+        {"\xF0\x90\x80\x80\xF4\x8F\xBF\xBF", "\xF0\x90\x80\x80\xF4\x8F\xBF\xBF"},
+        {"\xC5\x85", "\xC5\x85"},
+        // A surrogate, a value past U+10FFFF, and overlong forms of U+0005 and U+0085.
+        {"\xED\xA0\x85", "\xED\xA0\\133"},
+        {"\xF4\x90\x85\x85", "\xF4\\144\\133\\133"},
+        {"\xE0\x80\x85", "\xE0\\128\\133"},
+        {"\xF0\x80\x80\x85", "\xF0\\128\\128\\133"},
+        {"\xC1\x85", "\xC1\\133"},
+        // Cut short, or a lone byte.
+        {"\xE2\x80", "\xE2\\128"},
+        {"\xE2\x80 \x9B", "\xE2\\128 \\155"},
+        {"\xF8\x88\x80\x80\x80", "\xF8\\136\\128\\128\\128"},
+    };
+    for (const auto& [typed, logged] : cases) {
+        host::Journal journal;
+        journal.write(LogLevel::action, typed);
+        const std::vector<host::Event> events = journal.take_events();
+        ASSERT_THAT(events, SizeIs(1));
+        EXPECT_EQ(std::get<host::LogEvent>(events[0]).text, logged)
+            << ::testing::PrintToString(typed);
+    }
+}
+
 TEST_F(LogLines, TheFileIsTheOwnersAndTellsOfTheStartAndTheStop) {
     begin();
     stop();

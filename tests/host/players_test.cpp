@@ -1,4 +1,8 @@
+#include <filesystem>
+#include <optional>
+
 #include "tests/host/host_test.h"
+#include "tests/support/file_size_limit.h"
 
 namespace tesselund::testing {
 namespace {
@@ -21,6 +25,41 @@ TEST_F(Players, JoinOnlyWithAGoodNameTheirPasswordAndNoBan) {
     EXPECT_TRUE(core().server.unban_player_or_ip("ann"));
     join("ann", "secret").say("/setpasword ann secret");
     EXPECT_THAT(log(LogLevel::action), Not(Contains(HasSubstr("ecret"))));
+}
+
+// Whoever is turned away is in the log with the reason, and no player is told a path of the server.
+TEST_F(Players, AreRefusedWithALineInTheLog) {
+    begin();
+    join("ann", "secret").leave();
+    join("cat");
+    join("bob");
+    engine().operate([&] { core().server.ban_player("bob"); });
+    // A name that could never join may be a password typed in its place.
+    const std::tuple<const char*, const char*, std::string_view, std::string> refusals[] = {
+        {"a b", "", "A join", std::string(PLAYER_NAME_RULE)},
+        {"cat", "", "A join as \"cat\"", "cat has already joined"},
+        {"ann", "Secret", "A join as \"ann\"", "Wrong password for ann"},
+        {"bob", "", "A join as \"bob\"", "bob is banned from this server"},
+        {"ANN", "", "A join as \"ANN\"",
+         "Cannot create new player called 'ANN'. Another account called 'ann' is already "
+         "registered. Please check the spelling if it's your account or use a different "
+         "nickname."},
+        {"eve", "", "A join as \"eve\"",
+         "The server could not make an account for eve; its log says why."},
+    };
+    for (const auto& [name, password, who, reason] : refusals) {
+        forget_events();
+        // A disk too full for the account file.
+        std::optional<FileSizeLimit> full_disk;
+        if (name == std::string_view("eve")) full_disk.emplace(4);
+        EXPECT_THAT([&] { join(name, password); },
+                    ThrowsMessage<Error>(AllOf(HasSubstr(reason), Not(HasSubstr(world_path())))));
+        EXPECT_THAT(log(LogLevel::action), ElementsAre(concat(who, " is refused: ", reason)));
+    }
+    EXPECT_THAT(log(LogLevel::info), Not(Contains(HasSubstr("'eve'"))));
+    EXPECT_THAT(take_errors(),
+                ElementsAre(StartsWith(concat(
+                    "The account of eve could not be stored: ", world_path(), "/auth.txt"))));
 }
 
 TEST_F(Players, CannotLockThemselvesOutOfASingleplayerWorld) {

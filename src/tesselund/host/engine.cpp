@@ -43,6 +43,7 @@ void Engine::start() {
     parts.new_files.keep();
     parts.core.log.action("The server starts: world ", parts.options.world_path.string(),
                           ", version ", VERSION);
+    for (const std::string& problem : parts.config.problems) parts.core.log.warning(problem);
     report_setting_problems(parts.settings, parts.core.log);
 }
 
@@ -81,7 +82,6 @@ bool Engine::save() {
     unsaved_seconds_ = 0;
     parts.time.run_calls_holding_items();
     try {
-        parts.database.check_in_place();
         parts.database.transaction([&] {
             parts.time.write(parts.database);
             parts.loader.write();
@@ -128,8 +128,16 @@ bool Engine::is_shutdown_requested() const {
 
 PlayerInput Engine::join(std::string_view name, std::string_view password) {
     Parts& parts = *parts_;
-    admit(parts.core, name, password);
-    const bool is_new = parts.players.add(std::string(name), [&] { return parts.spawn_point(); });
+    bool is_new = false;
+    try {
+        admit(parts.core, name, password);
+        is_new = parts.players.add(std::string(name), [&] { return parts.spawn_point(); });
+    } catch (const Error& refusal) {
+        // A name that could never join is not repeated: it may be a password typed in its place.
+        const std::string who = is_valid_player_name(name) ? concat(" as ", quote(name)) : "";
+        parts.core.log.action("A join", who, " is refused: ", trim(refusal.what()));
+        throw;
+    }
     const ObjectRef object = parts.players.get_player_by_name(name);
     if (is_new) run_hooks(parts.core, parts.core.hooks.on_newplayer, "a new-player hook", object);
     parts.active_blocks.update();

@@ -65,7 +65,7 @@ public:
     bool shutdown(std::string_view cause = "the host's request");
     bool is_shutdown_requested() const;
 
-    // A refusal raises an error with the reason.
+    // A refusal raises an error with the reason, which the log keeps too.
     PlayerInput join(std::string_view name, std::string_view password = "");
     PlayerInput player(std::string_view name) { return {*parts_, std::string(name)}; }
 

@@ -96,11 +96,6 @@ std::string lower(std::string_view text) {
     return lowered;
 }
 
-bool may_hold_password(std::string_view text) {
-    const std::string lowered = lower(text);
-    return contains(lowered, "passw") || contains(lowered, "pwd");
-}
-
 std::string replace_all(std::string_view text, std::string_view from, std::string_view to) {
     return join(split(text, from, EmptyPieces::keep), to);
 }

@@ -90,8 +90,6 @@ constexpr bool is_word_character(char c) {
 std::string_view trim(std::string_view text);
 // Only the letters A to Z change.
 std::string lower(std::string_view text);
-// Whether a name or a text speaks of a password, so that it is never kept, shown or logged.
-bool may_hold_password(std::string_view text);
 std::string replace_all(std::string_view text, std::string_view from, std::string_view to);
 // Lines of at most `width` characters, broken at spaces and line feeds; longer words stay whole.
 Texts wrap_text(std::string_view text, std::size_t width);

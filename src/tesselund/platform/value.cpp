@@ -91,10 +91,19 @@ std::optional<std::vector<std::string>> Value::texts() const {
     return texts;
 }
 
-const Value& Value::operator[](std::string_view name) const {
+const Value& Value::operator[](std::string_view name) const& {
     static const Value nothing;
     const auto field = place_of(fields_, name);
     return field != fields_.end() && field->name == name ? field->value : nothing;
+}
+
+std::vector<Value::Field> Value::fields() && {
+    return std::move(fields_);
+}
+
+Value Value::operator[](std::string_view name) && {
+    const auto field = place_of(fields_, name);
+    return field != fields_.end() && field->name == name ? std::move(field->value) : Value();
 }
 
 void Value::set(std::string_view name, Value value) {

@@ -65,10 +65,15 @@ public:
     // A list whose items are all texts.
     std::optional<std::vector<std::string>> texts() const;
 
-    const std::vector<Value>& items() const { return items_; }
+    // Of a temporary, such as a record just read, these give what they reach by value, so that
+    // `for (const Value& item : read()["list"].items())` outlives nothing that it walks.
+    const std::vector<Value>& items() const& { return items_; }
+    std::vector<Value> items() && { return std::move(items_); }
     // Sorted by name.
-    const std::vector<Field>& fields() const { return fields_; }
-    const Value& operator[](std::string_view name) const;
+    const std::vector<Field>& fields() const& { return fields_; }
+    std::vector<Field> fields() &&;
+    const Value& operator[](std::string_view name) const&;
+    Value operator[](std::string_view name) &&;
 
     // Both turn any other value into a table. Setting a field to nothing removes it.
     void set(std::string_view name, Value value);

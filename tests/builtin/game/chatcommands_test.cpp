@@ -1,7 +1,10 @@
 #include "tesselund/builtin/game/chatcommands.h"
 
+#include <filesystem>
+
 #include "tesselund/builtin/game/auth.h"
 #include "tests/builtin/game/command_game.h"
+#include "tests/support/file_size_limit.h"
 
 namespace tesselund::testing {
 namespace {
@@ -44,27 +47,50 @@ TEST_F(Dispatcher, GuardsEachCommandWithItsPrivileges) {
     EXPECT_THAT(chatcommands(core()), SizeIs(32));
 }
 
-TEST_F(Dispatcher, LogsWhoRanWhatOnceAndNoPassword) {
+// A command says itself whether it logs in its own words and what of its parameter is secret.
+TEST_F(Dispatcher, LogsWhoRanWhatOnceAndNoSecret) {
     const Player ann(*this, "ann");
-    register_chatcommand(core(), "wipe_pwd", {.func = [](auto...) { return CommandResult{}; }});
-    for (const char* line :
-         {"/me waves", "/teleport 1,2,3", "/grant bob fly", "/mods", "/setpassword bob hunter2",
-          "/set -n default_password hunter2", "/wipe_pwd hunter2", "/deleteblocks here"}) {
+    const auto nothing = [](auto...) { return CommandResult{}; };
+    register_chatcommand(core(), "login",
+                         {.func = nothing, .without_secret = [](auto) { return "ann"; }});
+    register_chatcommand(core(), "kick", {.func = nothing});
+    const std::pair<std::string_view, std::string_view> logged[] = {
+        {"/me waves", "ann runs /me waves"},
+        {"/me forgot my pwd", "ann runs /me forgot my pwd"},
+        {"/grant bob fly", "ann granted (fly) privileges to bob"},
+        {"/mods", "ann runs /mods"},
+        {"/setpassword bob hunter2", "ann sets password of bob."},
+        {"/set -n default_password hunter2",
+         "ann runs /set -n default_password (a secret is not shown)"},
+        {"/set -n password_hint hunter2", "ann runs /set -n password_hint hunter2"},
+        {"/login ann hunter2", "ann runs /login ann (a secret is not shown)"},
+        {"/login ann", "ann runs /login ann"},
+        {"/kick bob now", "ann runs /kick bob now"},
+    };
+    for (const auto& [line, expected] : logged) {
+        forget_events();
         ann.say(line);
+        EXPECT_THAT(log(LogLevel::action), ElementsAre(expected)) << line;
     }
+    forget_events();
     bob.say("/deleteblocks here");
-    EXPECT_THAT(log(LogLevel::action),
-                ElementsAre("ann runs /me waves", "ann runs /teleport 1,2,3",
-                            "ann granted (fly) privileges to bob", "ann runs /mods",
-                            "ann sets password of bob.", "ann runs /set", "ann runs /wipe_pwd",
-                            "ann runs /deleteblocks here"));
+    EXPECT_THAT(log(LogLevel::action), IsEmpty());
 }
 
-TEST_F(Dispatcher, ReportsAnErrorInACommandWithoutItsParameter) {
+TEST_F(Dispatcher, LogsAnErrorOfACommandAndTellsTheCallerOnlyThatItFailed) {
     register_chatcommand(core(), "login",
                          {.func = [](auto...) -> CommandResult { throw Error("no luck"); }});
-    expect_replies(bob, {{"/login secret", "Command /login failed: no luck"}});
+    expect_replies(bob, {{"/login secret", "Command /login failed; the server's log says why."}});
     EXPECT_THAT(take_errors(), ElementsAre("Command /login of module ?? failed for bob: no luck"));
+
+    {
+        const FileSizeLimit full_disk(4);
+        expect_replies(Player(*this, "ann"),
+                       {{"/grant bob fly", "Command /grant failed; the server's log says why."}});
+    }
+    EXPECT_THAT(take_errors(), ElementsAre(AllOf(StartsWith("Command /grant of module ?? failed "
+                                                            "for ann: "),
+                                                 HasSubstr(world_path() + "/auth.txt"))));
 }
 
 TEST_F(Dispatcher, HelpListsWhatTheCallerMayRunAndExplainsAnyCommand) {

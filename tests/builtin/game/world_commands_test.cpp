@@ -19,9 +19,9 @@ TEST_F(WorldCommands, SetReadsWritesAndCreatesSettings) {
             {"/set -n greeting hi", "greeting = hi"},
             {"/set greeting good  day ", "greeting = good  day "},
             {"/set greeting", "greeting = good  day "},
-            {"/set default_password", "default_password is set (a password is not shown)"},
-            {"/set default_password sesame", "default_password is set (a password is not shown)"},
-            {"/set -n Admin_Password sesame", "Admin_Password is set (a password is not shown)"},
+            {"/set default_password", "default_password is set (a secret is not shown)"},
+            {"/set default_password sesame", "default_password is set (a secret is not shown)"},
+            {"/set -n Admin_Password sesame", "Admin_Password = sesame"},
             {"/set password_hint", "password_hint = <not set>"},
             {"/admin", "The administrator of this server is ann."},
             {"/mods", "test"},
@@ -110,6 +110,32 @@ TEST_F(WorldCommands, ALongEmergeReportsUntilItEnds) {
     EXPECT_THAT(ann.chat(), Contains("emergeblocks update: 0/0 blocks emerged (0.0%)"));
     EXPECT_THAT(ann.chat(), Contains(StartsWith("Finished emerging 4096 blocks in ")));
     EXPECT_THAT(ann.chat().back(), StartsWith("Finished emerging 2 blocks in "));
+}
+
+// "here", a player's name or the hand stand for something that the log names as it was found.
+TEST_F(WorldCommands, ThatFindTheirAreaPlaceOrItemLogWhatTheyFound) {
+    ann.hold("test:stone 5");
+    const std::pair<std::string_view, Texts> logged[] = {
+        {"/deleteblocks here", {"ann clears the area ranging from (0.0,1.0,0.0) to (0.0,1.0,0.0)"}},
+        {"/deleteblocks here 30000",
+         {"ann could not clear all the blocks of the area ranging from "
+          "(-30000.0,-29999.0,-30000.0) "
+          "to (30000.0,30001.0,30000.0)"}},
+        {"/emergeblocks here 3",
+         {"ann starts to emerge the area ranging from (-3.0,-2.0,-3.0) to (3.0,4.0,3.0)"}},
+        {"/pulverize", {"ann pulverizes test:stone 5"}},
+        {"/teleport 1,2,3", {"ann teleports to (1,2,3)"}},
+        {"/teleport bob 4,5,6", {"ann teleports bob to (4,5,6)"}},
+        {"/teleport bob ann", {"ann teleports bob to ann at (2,2,3)"}},
+        {"/spawnentity __builtin:item",
+         {"ann invokes /spawnentity, entityname=\"__builtin:item\"",
+          "ann spawns __builtin:item at (1,3,3)"}},
+    };
+    for (const auto& [line, expected] : logged) {
+        forget_events();
+        ann.say(line);
+        EXPECT_EQ(log(LogLevel::action), expected) << line;
+    }
 }
 
 TEST_F(WorldCommands, DeletedBlocksAreGeneratedAnew) {

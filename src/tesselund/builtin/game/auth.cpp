@@ -22,8 +22,9 @@ public:
         if (name.empty()) throw Error("An account needs a name");
         const AuthRecord account = {std::string(hash), default_privileges(), core_.clock.now()};
         store_->check(account);
-        core_.log.info("Built-in authentication handler adding player '", name, "'");
         store_->save(name, account);
+        // Each change is told once it is stored, as one that could not be was not made.
+        core_.log.info("Built-in authentication handler adding player '", name, "'");
     }
 
     bool set_password(std::string_view name, std::string_view hash) {
@@ -34,8 +35,8 @@ public:
         }
         account->password = hash;
         store_->check(*account);
-        core_.log.info("Built-in authentication handler setting password of player '", name, "'");
         store_->save(name, *account);
+        core_.log.info("Built-in authentication handler setting password of player '", name, "'");
         return true;
     }
 
@@ -94,8 +95,12 @@ private:
     PrivilegeSet default_privileges() const {
         const Settings& settings = core_.settings;
         const std::optional<std::string> creative = settings.get("default_privs_creative");
-        if (creative && settings.is_on("creative_mode")) return string_to_privs(*creative);
-        return string_to_privs(settings.get("default_privs").value_or(""));
+        PrivilegeSet privileges = string_to_privs(creative && settings.is_on("creative_mode")
+                                                      ? *creative
+                                                      : settings.get("default_privs").value_or(""));
+        // White space alone between two commas of the setting names nothing.
+        privileges.erase("");
+        return privileges;
     }
 
     void add_implied_privileges(std::string_view name, PrivilegeSet& privileges) const {

@@ -1,7 +1,5 @@
 #include "tesselund/builtin/game/chatcommands.h"
 
-#include <algorithm>
-
 #include "tesselund/builtin/game/commands/commands.h"
 #include "tesselund/builtin/game/commands/parameters.h"
 #include "tesselund/platform/profiler.h"
@@ -9,26 +7,16 @@
 namespace tesselund::builtin {
 namespace {
 
-// The `mod_origin` of a command that no module registered.
-constexpr std::string_view BUILTIN_ORIGIN = "??";
-
-// The built-in commands that log what they do in words of their own.
-constexpr std::string_view LOGGING_ITSELF[] = {
-    "ban", "clearobjects", "clearpassword", "give",     "giveme",      "grant", "kick",
-    "msg", "revoke",       "setpassword",   "shutdown", "spawnentity", "time",  "unban",
-};
-
 // So that the log can tell who did what.
-void log_command(Core& core, std::string_view name, const ChatCommandDefinition& command,
-                 std::string_view caller, std::string_view param) {
-    if (command.mod_origin == BUILTIN_ORIGIN && std::ranges::count(LOGGING_ITSELF, name) > 0)
-        return;
-    const bool is_secret = may_hold_password(name) || may_hold_password(param);
-    core.log.action(caller, " runs /", name, is_secret || param.empty() ? "" : " ",
-                    is_secret ? "" : param);
+void log_command(Core& core, std::string_view caller, const CommandCall& call) {
+    if (call.command->logs_itself) return;
+    const std::string param = call.shown_param();
+    core.log.action(caller, " runs /", call.name, param.empty() ? "" : " ", param,
+                    call.holds_secret() ? " (a secret is not shown)" : "");
 }
 
-// The parameter is never logged here: it may be a password.
+// The parameter is never logged here: it may be a password. The caller is not told the error,
+// which may name the server's files.
 CommandResult run_guarded(Core& core, std::string_view name, const ChatCommandDefinition& command,
                           std::string_view caller, std::string_view param) {
     core.modules.set_running(command.mod_origin);
@@ -37,29 +25,27 @@ CommandResult run_guarded(Core& core, std::string_view name, const ChatCommandDe
     } catch (const std::exception& error) {
         core.log.error("Command /", name, " of module ", command.mod_origin, " failed for ", caller,
                        ": ", error.what());
-        return failure("Command /", name, " failed: ", error.what());
+        return failure("Command /", name, " failed; the server's log says why.");
     }
 }
 
 bool dispatch(Core& core, const std::shared_ptr<Profiler>& profiler, std::string_view caller,
               std::string_view message) {
-    if (!message.starts_with('/')) return false;
-    const Words line = split_at_spaces(message.substr(1));
-    const auto found = chatcommands(core).find(line.first);
-    if (line.first.empty() || found == chatcommands(core).end()) return false;
+    const std::optional<CommandCall> call = find_command_call(core, message);
+    if (!call) return false;
     // A copy, since a command may register another in its own place.
-    const ChatCommandDefinition command = found->second;
+    const ChatCommandDefinition command = *call->command;
 
     CommandResult result;
-    const auto run = [&] { result = run_guarded(core, line.first, command, caller, line.rest); };
+    const auto run = [&] { result = run_guarded(core, call->name, command, caller, call->param); };
     if (const Texts missing = core.auth.missing_privileges(caller, command.privs);
         !missing.empty()) {
         result = failure("You don't have permission to run this command (missing privileges: ",
                          join(missing, ", "), ")");
     } else {
-        log_command(core, line.first, command, caller, line.rest);
+        log_command(core, caller, *call);
         if (profiler) {
-            profiler->time_chatcommand(line.first, run);
+            profiler->time_chatcommand(call->name, run);
         } else {
             run();
         }
@@ -77,6 +63,22 @@ void register_chatcommand(Core& core, std::string_view name, ChatCommandDefiniti
 
 const ChatCommands& chatcommands(const Core& core) {
     return core.modules.get<ChatCommands>();
+}
+
+bool CommandCall::holds_secret() const {
+    return command->without_secret && command->without_secret(param) != param;
+}
+
+std::string CommandCall::shown_param() const {
+    return command->without_secret ? command->without_secret(param) : std::string(param);
+}
+
+std::optional<CommandCall> find_command_call(const Core& core, std::string_view message) {
+    if (!message.starts_with('/')) return std::nullopt;
+    const Words line = split_at_spaces(message.substr(1));
+    const auto found = chatcommands(core).find(line.first);
+    if (line.first.empty() || found == chatcommands(core).end()) return std::nullopt;
+    return CommandCall{line.first, line.rest, &found->second};
 }
 
 void load_chatcommands(Core& core) {

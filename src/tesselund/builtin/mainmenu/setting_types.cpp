@@ -10,6 +10,10 @@ struct Declaration {
     std::string_view key, type, default_value, title, meaning;
     // The values of an "enum", parted by commas.
     std::string_view values;
+    // The value is never shown or logged.
+    bool secret = false;
+    // On the example of a family of keys: what each of them ends with.
+    std::string_view family_ending;
 };
 
 constexpr Declaration heading(std::string_view title) {
@@ -38,7 +42,7 @@ constexpr Declaration SERVER[] = {
     {"basic_privs", "string", "interact,shout", "Basic privileges",
      "What a holder of the privilege basic_privs may grant and revoke."},
     {"default_password", "string", "", "Default password",
-     "The password of an account that is made by granting it a privilege."},
+     "The password of an account that is made by granting it a privilege.", "", true},
     {"auth_kv", "bool", "false", "Accounts in the database",
      "Keep the accounts in the key-value store. An auth.txt is imported once."},
     {"enable_rollback_recording", "bool", "false", "Rollback recording",
@@ -105,9 +109,12 @@ constexpr Declaration MODULES[] = {
      "1 keeps creatures from spawning in protected places."},
     {"remove_far_mobs", "bool", "false", "Remove far creatures",
      "Untamed creatures are removed when their land is unloaded, rather than by age."},
-    {"mobs_animal:cow_chance", "int", "", "Spawn chance",
-     "Each kind has such a key, its name and \"_chance\": it spawns with chance 1 in this.\n"
-     "0 stops it from spawning. While unset, the kind's own chance holds."},
+    {.key = "mobs_animal:cow_chance",
+     .type = "int",
+     .title = "Spawn chance",
+     .meaning = "Each kind has such a key, its name and \"_chance\": it spawns with chance 1 in "
+                "this.\n0 stops it from spawning. While unset, the kind's own chance holds.",
+     .family_ending = "_chance"},
 
     heading("Protection"),
     {"protector_radius", "int", "5", "Protection radius",
@@ -219,10 +226,20 @@ SettingTypeEntry entry_of(const Declaration& declared) {
     entry.comment = declared.meaning;
     entry.default_value = declared.default_value;
     if (!declared.values.empty()) entry.values = split(declared.values, ",");
+    if (!declared.family_ending.empty()) entry.family_ending = declared.family_ending;
     return entry;
 }
 
 }  // namespace
+
+bool is_secret_setting(std::string_view key) {
+    for (const Chapter& chapter : CHAPTERS) {
+        for (const Declaration& declared : chapter.declarations) {
+            if (declared.key == key && declared.type != "category") return declared.secret;
+        }
+    }
+    return false;
+}
 
 // After a change to this file, run `./run --document-settings` in the project's root. It writes
 // tesselund.conf.example and the translation stub anew.

@@ -6,5 +6,8 @@
 namespace tesselund::builtin::mainmenu {
 
 SettingTypes setting_types();
+// Whether the setting's value is never to be shown or logged. A key that no setting documents is
+// not secret.
+bool is_secret_setting(std::string_view key);
 
 }  // namespace tesselund::builtin::mainmenu

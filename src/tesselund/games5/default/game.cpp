@@ -36,10 +36,6 @@
 
 namespace tesselund::game_default {
 
-std::string game_path() {
-    return TESSELUND_GAME_PATH;
-}
-
 std::vector<Module> all_modules() {
     return {
         beds::module(),          bones::module(),       bucket::module(),

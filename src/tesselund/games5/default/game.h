@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tesselund/games5/default/game_path.h"
 #include "tesselund/platform/menu.h"
 #include "tesselund/platform/modules.h"
 
@@ -12,8 +13,6 @@ namespace tesselund::game_default {
 
 inline constexpr std::string_view GAME_ID = "default";
 
-// The folder that holds "mods", with the modules' data files.
-std::string game_path();
 // Those that exclude each other included.
 std::vector<Module> all_modules();
 // The game as the main menu sees it.

@@ -16,6 +16,17 @@ void ask_prejoin_hooks(Core& core, std::string_view name) {
     }
 }
 
+// The reason of a failure may name the server's files, which are none of the player's business.
+void make_account(Core& core, std::string_view name, std::string_view password) {
+    try {
+        core.auth.get_auth_handler().create_auth(name, hash_password(password));
+    } catch (const Error& error) {
+        core.log.error("The account of ", name, " could not be stored: ", error.what());
+        throw Error(
+            concat("The server could not make an account for ", name, "; its log says why."));
+    }
+}
+
 }  // namespace
 
 std::string address_of(std::string_view name) {
@@ -34,11 +45,9 @@ void admit(Core& core, std::string_view name, std::string_view password) {
 
     const AuthHandler& accounts = core.auth.get_auth_handler();
     const std::optional<AuthRecord> account = accounts.get_auth(name);
-    if (!account) return accounts.create_auth(name, hash_password(password));
-    if (!is_owner && !password_matches(account->password, password)) {
-        core.log.action(name, " gave a wrong password");
+    if (!account) return make_account(core, name, password);
+    if (!is_owner && !password_matches(account->password, password))
         throw Error(concat("Wrong password for ", name));
-    }
 }
 
 }  // namespace tesselund::host

@@ -110,6 +110,11 @@ CommandResult change_password(Core& core, std::string_view caller, std::string_v
     return success("Password of player ", in_quotes(name), " ", changed);
 }
 
+// The name alone.
+std::string password_left_out(std::string_view param) {
+    return std::string(split_at_spaces(param).first);
+}
+
 CommandResult setpassword(Core& core, std::string_view caller, std::string_view param) {
     const auto [name, password] = split_at_spaces(param);
     return change_password(core, caller, name, password, true);
@@ -146,10 +151,12 @@ CommandResult last_login(Core& core, std::string_view caller, std::string_view p
 
 constexpr BuiltinCommand COMMANDS[] = {
     {"privs", "<name>", "print out privileges of player", "", privs},
-    {"grant", "<name> <privilege>|all", "Give privilege to player", "", grant},
-    {"revoke", "<name> <privilege>|all", "Remove privilege from player", "", revoke},
-    {"setpassword", "<name> <password>", "set given password", "password", setpassword},
-    {"clearpassword", "<name>", "set empty password", "password", clearpassword},
+    {"grant", "<name> <privilege>|all", "Give privilege to player", "", grant, Logging::itself},
+    {"revoke", "<name> <privilege>|all", "Remove privilege from player", "", revoke,
+     Logging::itself},
+    {"setpassword", "<name> <password>", "set given password", "password", setpassword,
+     Logging::itself, password_left_out},
+    {"clearpassword", "<name>", "set empty password", "password", clearpassword, Logging::itself},
     {"auth_reload", "", "reload authentication data", "server", reload},
     {"last-login", "[name]", "Get the last login time of a player", "", last_login},
 };

@@ -8,11 +8,17 @@
 
 namespace tesselund::builtin {
 
+// Who writes the log line of a command that runs.
+enum class Logging { dispatcher, itself };
+
 struct BuiltinCommand {
     std::string_view name, params, description;
     // Comma-separated.
     std::string_view privs;
     CommandResult (*run)(Core&, std::string_view caller, std::string_view param);
+    Logging logging = Logging::dispatcher;
+    // See `ChatCommandDefinition::without_secret`.
+    std::string (*without_secret)(std::string_view param) = nullptr;
 };
 
 void register_commands(Core& core, std::span<const BuiltinCommand> commands);

@@ -55,6 +55,7 @@ CommandResult spawnentity(Core& core, std::string_view caller, std::string_view 
     const std::optional<Position> pos = place.empty() ? player.get_pos() : string_to_pos(place);
     if (!pos) return failure("Invalid parameters ('", param, "')");
     if (!core.objects.add_entity(pos->above(), entity)) return failure("Failed to spawn entity.");
+    core.log.action(caller, " spawns ", entity, " at ", pos->above());
     return success(in_quotes(entity), " spawned.");
 }
 
@@ -63,16 +64,17 @@ CommandResult pulverize(Core& core, std::string_view caller, std::string_view) {
     if (!player) return logged_failure(core, "Unable to pulverize, no player.");
     if (player.get_wielded_item().is_empty())
         return failure("Unable to pulverize, no item in hand.");
+    core.log.action(caller, " pulverizes ", player.get_wielded_item().to_string());
     player.set_wielded_item({});
     return success("An item was pulverized.");
 }
 
 constexpr BuiltinCommand COMMANDS[] = {
-    {"give", "<name> <ItemString>", "give item to player", "give", give},
-    {"giveme", "<ItemString>", "give item to yourself", "give", giveme},
+    {"give", "<name> <ItemString>", "give item to player", "give", give, Logging::itself},
+    {"giveme", "<ItemString>", "give item to yourself", "give", giveme, Logging::itself},
     {"spawnentity", "<EntityName> [<X>,<Y>,<Z>]", "Spawn entity at given (or your) position",
-     "give,interact", spawnentity},
-    {"pulverize", "", "Destroy item in hand", "", pulverize},
+     "give,interact", spawnentity, Logging::itself},
+    {"pulverize", "", "Destroy item in hand", "", pulverize, Logging::itself},
 };
 
 }  // namespace

@@ -80,6 +80,7 @@ CommandResult emergeblocks(Core& core, std::string_view caller, std::string_view
         range->area(),
         [progress](Cell, EmergeAction, int remaining) { progress->count_block(remaining); });
     if (!started) return failure("That area is too large to emerge, or lies outside the map.");
+    core.log.action(caller, " starts to emerge the ", range->text());
     progress->schedule_report();
     return success("Started emerge of ", range->text());
 }
@@ -90,8 +91,10 @@ CommandResult deleteblocks(Core& core, std::string_view caller, std::string_view
     if (!range) return std::get<CommandResult>(parsed);
 
     if (!core.world.delete_area(range->area())) {
+        core.log.action(caller, " could not clear all the blocks of the ", range->text());
         return failure("Failed to clear one or more blocks in area");
     }
+    core.log.action(caller, " clears the ", range->text());
     return success("Successfully cleared ", range->text());
 }
 
@@ -114,10 +117,11 @@ constexpr std::string_view RANGE = "(here [radius]) | (<pos1> <pos2>)";
 constexpr BuiltinCommand COMMANDS[] = {
     {"emergeblocks", RANGE,
      "starts loading (or generating, if inexistent) map blocks contained in area pos1 to pos2",
-     "server", emergeblocks},
+     "server", emergeblocks, Logging::itself},
     {"deleteblocks", RANGE, "delete map blocks contained in area pos1 to pos2", "server",
-     deleteblocks},
-    {"clearobjects", "[full|quick]", "clear all objects in world", "server", clearobjects},
+     deleteblocks, Logging::itself},
+    {"clearobjects", "[full|quick]", "clear all objects in world", "server", clearobjects,
+     Logging::itself},
 };
 
 }  // namespace

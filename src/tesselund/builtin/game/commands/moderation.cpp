@@ -33,9 +33,9 @@ CommandResult kick(Core& core, std::string_view caller, std::string_view param) 
 }
 
 constexpr BuiltinCommand COMMANDS[] = {
-    {"ban", "<name>", "Ban IP of player", "ban", ban},
-    {"unban", "<name/ip>", "remove IP ban", "ban", unban},
-    {"kick", "<name> [reason]", "kick a player", "kick", kick},
+    {"ban", "<name>", "Ban IP of player", "ban", ban, Logging::itself},
+    {"unban", "<name/ip>", "remove IP ban", "ban", unban, Logging::itself},
+    {"kick", "<name> [reason]", "kick a player", "kick", kick, Logging::itself},
 };
 
 }  // namespace

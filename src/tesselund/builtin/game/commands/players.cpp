@@ -44,7 +44,7 @@ CommandResult stat(Core& core, std::string_view caller, std::string_view param) 
 
 constexpr BuiltinCommand COMMANDS[] = {
     {"me", "<action>", "chat action (eg. /me orders a pizza)", "shout", me},
-    {"msg", "<name> <message>", "Send a private message", "shout", msg},
+    {"msg", "<name> <message>", "Send a private message", "shout", msg, Logging::itself},
     {"die", "", "Kills yourself.", "", die},
     {"stat", "[name]", "show in-game action statistics", "", stat},
 };

@@ -2,6 +2,7 @@
 
 #include "tesselund/builtin/game/commands/commands.h"
 #include "tesselund/builtin/game/commands/parameters.h"
+#include "tesselund/builtin/mainmenu/setting_types.h"
 
 namespace tesselund::builtin {
 namespace {
@@ -22,11 +23,24 @@ std::optional<Words> find_new_setting(std::string_view param) {
     return std::nullopt;
 }
 
+// The name and the value to set, if any.
+Words setting_of(std::string_view param) {
+    return find_new_setting(param).value_or(split_at_space(param));
+}
+
+// "-n default_password" of "-n default_password sesame".
+std::string secret_value_left_out(std::string_view param) {
+    const Words setting = setting_of(param);
+    if (setting.rest.empty() || !mainmenu::is_secret_setting(setting.first))
+        return std::string(param);
+    return std::string(trim(param.substr(0, setting.rest.data() - param.data())));
+}
+
 // A reply goes to a chat that others may read over the operator's shoulder, and to its record, so
-// a password is never in it.
+// a secret is never in it.
 CommandResult tell_setting(std::string_view name, std::optional<std::string_view> value) {
     if (!value) return success(name, " = <not set>");
-    if (may_hold_password(name)) return success(name, " is set (a password is not shown)");
+    if (mainmenu::is_secret_setting(name)) return success(name, " is set (a secret is not shown)");
     return success(name, " = ", *value);
 }
 
@@ -64,10 +78,10 @@ CommandResult shutdown(Core& core, std::string_view caller, std::string_view) {
 constexpr BuiltinCommand COMMANDS[] = {
     {"admin", "", "Show the name of the server owner", "", admin},
     {"set", "[-n] <name> <value> | <name>", "set or read server configuration setting", "server",
-     set},
+     set, Logging::dispatcher, secret_value_left_out},
     {"mods", "", "List mods installed on the server", "", mods},
     {"status", "", "Print server status", "", status},
-    {"shutdown", "", "shutdown server", "server", shutdown},
+    {"shutdown", "", "shutdown server", "server", shutdown, Logging::itself},
 };
 
 }  // namespace

@@ -40,25 +40,29 @@ Position free_place_beside(const Core& core, ObjectRef player) {
     return player.get_pos();
 }
 
-// Nothing when the destination is neither coordinates nor a player who is online. The reply names
-// the traveller as `subject`.
-std::optional<CommandResult> send(Core& core, ObjectRef traveller, std::string_view subject,
-                                  std::string_view destination) {
+// Nothing when the destination is neither coordinates nor a player who is online. The reply and
+// the log name the traveller as `subject`.
+std::optional<CommandResult> send(Core& core, std::string_view caller, ObjectRef traveller,
+                                  std::string_view subject, std::string_view destination) {
+    std::string place_text;
     if (const std::optional<Position> pos = read_coordinates(destination)) {
         if (!is_within_limit(core, *pos)) return failure(OUT_OF_BOUNDS);
         if (!traveller) return std::nullopt;
         traveller.set_pos(*pos);
-        return success("Teleporting ", subject, "to ", *pos);
+        place_text = concat(subject, "to ", *pos);
+    } else {
+        const ObjectRef host = core.players.get_player_by_name(destination);
+        if (!traveller || !host) return std::nullopt;
+        const Position place = free_place_beside(core, host);
+        traveller.set_pos(place);
+        place_text = concat(subject, "to ", destination, " at ", place);
     }
-    const ObjectRef host = core.players.get_player_by_name(destination);
-    if (!traveller || !host) return std::nullopt;
-    const Position place = free_place_beside(core, host);
-    traveller.set_pos(place);
-    return success("Teleporting ", subject, "to ", destination, " at ", place);
+    core.log.action(caller, " teleports ", place_text);
+    return success("Teleporting ", place_text);
 }
 
 CommandResult teleport(Core& core, std::string_view caller, std::string_view param) {
-    if (auto result = send(core, core.players.get_player_by_name(caller), "", param))
+    if (auto result = send(core, caller, core.players.get_player_by_name(caller), "", param))
         return *result;
     if (!core.auth.has_privilege(caller, "bring")) {
         return failure(
@@ -66,7 +70,7 @@ CommandResult teleport(Core& core, std::string_view caller, std::string_view par
     }
     const auto [name, destination] = split_at_spaces(param);
     if (const ObjectRef other = core.players.get_player_by_name(name)) {
-        if (auto result = send(core, other, concat(name, " "), destination)) return *result;
+        if (auto result = send(core, caller, other, concat(name, " "), destination)) return *result;
     }
     return failure("Invalid parameters (", in_quotes(param),
                    ") or player not found (see /help teleport)");
@@ -74,7 +78,7 @@ CommandResult teleport(Core& core, std::string_view caller, std::string_view par
 
 constexpr BuiltinCommand COMMANDS[] = {
     {"teleport", "<X>,<Y>,<Z> | <to_name> | <name> <X>,<Y>,<Z> | <name> <to_name>",
-     "teleport to given position", "teleport", teleport},
+     "teleport to given position", "teleport", teleport, Logging::itself},
 };
 
 }  // namespace

@@ -64,7 +64,7 @@ CommandResult days(Core& core, std::string_view, std::string_view) {
 }
 
 constexpr BuiltinCommand COMMANDS[] = {
-    {"time", "<0..23>:<0..59> | <0..24000>", "set time of day", "", time},
+    {"time", "<0..23>:<0..59> | <0..24000>", "set time of day", "", time, Logging::itself},
     {"days", "", "Display day count", "", days},
 };
 
