@@ -23,17 +23,15 @@ std::optional<Words> find_new_setting(std::string_view param) {
     return std::nullopt;
 }
 
-// The name and the value to set, if any.
-Words setting_of(std::string_view param) {
-    return find_new_setting(param).value_or(split_at_space(param));
-}
-
-// "-n default_password" of "-n default_password sesame".
+// "-n default_password" of "-n default_password sesame". All that follows the name of a secret
+// setting is its value, also in a parameter that is mistyped or names some other setting.
 std::string secret_value_left_out(std::string_view param) {
-    const Words setting = setting_of(param);
-    if (setting.rest.empty() || !mainmenu::is_secret_setting(setting.first))
-        return std::string(param);
-    return std::string(trim(param.substr(0, setting.rest.data() - param.data())));
+    for (Words words = split_at_spaces(param); !words.first.empty();
+         words = split_at_spaces(words.rest)) {
+        if (words.rest.empty() || !mainmenu::is_secret_setting(words.first)) continue;
+        return std::string(param.substr(0, words.first.data() + words.first.size() - param.data()));
+    }
+    return std::string(param);
 }
 
 // A reply goes to a chat that others may read over the operator's shoulder, and to its record, so
