@@ -22,6 +22,9 @@ TEST_F(WorldCommands, SetReadsWritesAndCreatesSettings) {
             {"/set default_password", "default_password is set (a secret is not shown)"},
             {"/set default_password sesame", "default_password is set (a secret is not shown)"},
             {"/set -n Admin_Password sesame", "Admin_Password = sesame"},
+            // A setting named "-n", whose value is what the log hides.
+            {"/set -n -n default_password sesame", "-n is set (a secret is not shown)"},
+            {"/set -n  default_password sesame", "-n is set (a secret is not shown)"},
             {"/set password_hint", "password_hint = <not set>"},
             {"/admin", "The administrator of this server is ann."},
             {"/mods", "test"},
