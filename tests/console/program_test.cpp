@@ -169,12 +169,14 @@ TEST_F(Program, AFailedStartIsOneMessage) {
     for (const char* options :
          {"--nonsense", "stray", "--singleplayer", "--world", "--world ''", "--seed -1",
           "--set novalue", "--world w --enable nothing", "--world v --disable default",
-          "--world script", "--config .", "--set main_menu_script=other"}) {
+          "--world script", "--config .", "--world w --config nowhere/typo.conf",
+          "--set main_menu_script=other"}) {
         EXPECT_EQ(shell(concat("game --json ", options)), 1) << options;
         EXPECT_THAT(out, IsEmpty()) << options;
         EXPECT_THAT(err, ElementsAre(StartsWith("tesselund: "))) << options;
     }
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "w"));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "nowhere"));
 }
 
 TEST_F(Program, ALastSaveThatFailsIsStatusOne) {

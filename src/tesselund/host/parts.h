@@ -43,7 +43,7 @@ struct Parts {
 
     HostClock clock{options.seed};
     JsonCodec json;
-    KeyValues key_values{database};
+    KeyValues key_values{database, journal};
     Timekeeper time{core, clock, database};
 
     Map map;

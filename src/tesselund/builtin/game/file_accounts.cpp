@@ -11,7 +11,10 @@ namespace {
 
 class FileAccounts final : public AccountStore {
 public:
-    explicit FileAccounts(Core& core) : core_(core), path_(auth_file_path(core)) { read(); }
+    explicit FileAccounts(Core& core)
+        : core_(core), path_(auth_file_path(core)), world_(core.server.get_worldpath()) {
+        read();
+    }
 
     const AuthRecord* find(std::string_view name) override {
         const auto found = auth_table_.find(name);
@@ -26,8 +29,15 @@ public:
 
     void check(const AuthRecord& account) const override { check_fits_account_line(account); }
 
-    // A change that cannot be written stays in memory, and goes along with the next one.
+    // A change that cannot be written stays in memory, and goes along with the next one. While the
+    // world's folder is not the one that the file was read from, a change is refused instead: it
+    // would be written over the accounts of another folder, or nowhere.
     void save(std::string_view name, const AuthRecord& account) override {
+        try {
+            world_.check();
+        } catch (const Error& error) {
+            throw Error(concat("The accounts are not written: ", error.what()));
+        }
         auth_table_.insert_or_assign(std::string(name), account);
         std::string text;
         for (const auto& [player, record] : auth_table_) text += account_line(player, record);
@@ -63,6 +73,8 @@ private:
 
     Core& core_;
     std::string path_;
+    // The folder that the file was read from.
+    const PathIdentity world_;
     AuthTable auth_table_;
 };
 
