@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "tesselund/builtin/game/auth.h"
+#include "tesselund/builtin/game/privileges.h"
 #include "tesselund/builtin/key_value_storage.h"
 #include "tesselund/host/engine.h"
 #include "tesselund/platform/files.h"
@@ -117,6 +118,28 @@ TEST_F(MovedAccountFile, IsReadAgainOnlyFromItsOwnFolder) {
     join("bob");
     EXPECT_THAT(*read_file(world_path() + "/auth.txt"),
                 AllOf(HasSubstr("ann::server:"), HasSubstr("bob:"), Not(HasSubstr("eve:"))));
+}
+
+using MovedAccountImport = MovedFolder;
+
+TEST_F(MovedAccountImport, TakesNoAccountsOfAFolderInTheWorldsPlace) {
+    const std::string file = world_path() + "/auth.txt";
+    replace_file(file, "ann::fly:\n");
+    start({}, {{"auth_kv", "true"}});
+    fs::rename(world_path(), moved());
+    fs::copy(moved(), world_path(), fs::copy_options::recursive);
+    replace_file(file, "eve::server:\n");
+
+    EXPECT_THROW(join("eve"), Error);
+    EXPECT_THAT(take_errors(), Contains(HasSubstr("The accounts are not imported: " + world_path() +
+                                                  " was replaced")));
+    EXPECT_EQ(read_file(file), "eve::server:\n");
+    // Back in its place, the folder's own file is imported.
+    fs::remove_all(world_path());
+    fs::rename(moved(), world_path());
+    join("ann");
+    EXPECT_EQ(builtin::privs_to_string(core().auth.get_player_privs("ann")), "fly");
+    EXPECT_FALSE(core().auth.get_auth_handler().get_auth("eve"));
 }
 
 }  // namespace

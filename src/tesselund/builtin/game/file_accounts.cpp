@@ -33,7 +33,7 @@ public:
     // world's folder is not the one that the file was read from, a change is refused instead: it
     // would be written over the accounts of another folder, or nowhere.
     void save(std::string_view name, const AuthRecord& account) override {
-        require_own_folder("written");
+        world_.check("The accounts are not written: ");
         auth_table_.insert_or_assign(std::string(name), account);
         std::string text;
         for (const auto& [player, record] : auth_table_) text += account_line(player, record);
@@ -54,7 +54,7 @@ private:
     // Nor are the accounts of another folder read: once the world's own is back, the next change
     // would write them over its accounts.
     void read() {
-        require_own_folder("read");
+        world_.check("The accounts are not read: ");
         const std::optional<std::string> text = read_file(path_);
         if (!text) {
             const auto reason = std::make_error_code(std::errc::no_such_file_or_directory);
@@ -68,14 +68,6 @@ private:
                                auth_table_.insert_or_assign(name, account);
                            });
         core_.server.notify_authentication_modified();
-    }
-
-    void require_own_folder(std::string_view done) const {
-        try {
-            world_.check();
-        } catch (const Error& error) {
-            throw Error(concat("The accounts are not ", done, ": ", error.what()));
-        }
     }
 
     Core& core_;
