@@ -29,15 +29,18 @@ public:
 
     void check(const AuthRecord& account) const override { check_fits_account_line(account); }
 
-    // A change that cannot be written stays in memory, and goes along with the next one. While the
-    // world's folder is not the one that the file was read from, a change is refused instead: it
-    // would be written over the accounts of another folder, or nowhere.
+    // A change that cannot be written is not made, in memory either: it was told as failed, and a
+    // new account would let its player in, to be lost at the end. While the world's folder is not
+    // the one that the file was read from, nothing is written: it would go over the accounts of
+    // another folder, or nowhere.
     void save(std::string_view name, const AuthRecord& account) override {
         world_.check("The accounts are not written: ");
-        auth_table_.insert_or_assign(std::string(name), account);
+        AuthTable changed = auth_table_;
+        changed.insert_or_assign(std::string(name), account);
         std::string text;
-        for (const auto& [player, record] : auth_table_) text += account_line(player, record);
+        for (const auto& [player, record] : changed) text += account_line(player, record);
         replace_file(path_, text, Readers::owner);
+        auth_table_ = std::move(changed);
     }
 
     bool reload() override {
