@@ -65,6 +65,17 @@ TEST_F(SettingsFiles, AKeyOrValueThatTheDocumentationDoesNotAllowIsToldWithItsLi
     EXPECT_THAT(warnings(), ::testing::UnorderedElementsAreArray(expected));
 }
 
+// The menu writes its check boxes before the game starts: their values are the ones in force.
+TEST_F(SettingsFiles, AValueThatTheMenuSetBeforeThePlayIsNotToldAsTheFileHadIt) {
+    replace_file(path(), "creative_mode = perhaps\nenable_damage = maybe\nbones_mode = bonez\n");
+    open_menu();
+    run({"submit world_create=", "submit te_world_name=mine world_create_confirm=",
+         "submit cb_creative_mode=true", "submit cb_enable_damage=false", "submit play="});
+    EXPECT_THAT(
+        warnings(),
+        ElementsAre(path() + R"(, line 3: bones_mode = "bonez" is not one of bones, drop, keep)"));
+}
+
 // Every setting at its documented default, and what the game writes of its own, is sound.
 TEST_F(SettingsFiles, NoSettingThatTheGameDocumentsOrWritesIsToldAsAMistake) {
     std::vector<std::pair<std::string, std::string>> lines;

@@ -239,14 +239,19 @@ TEST_F(Storage, AWorldsConfigurationIsToldWhereItIsWrongAndItsFirstLinesHold) {
     begin();
     stop();
     const std::string file = world_path() + "/world.conf";
-    replace_file(file, *read_file(file) + "junk\nmg_name = v6\nmg_nmae = v6\n");
+    replace_file(file,
+                 *read_file(file) +
+                     "junk\nmg_name = v6\nmg_nmae = v6\nload_mod_a = yes\nload_mod_b = false\n");
     begin();
     EXPECT_EQ(engine().world_config().mg_name, "void");
+    EXPECT_THAT(engine().world_config().modules, ElementsAre(Pair("a", false), Pair("b", false)));
     EXPECT_THAT(log(LogLevel::warning),
                 ElementsAre(file + ", line 4: this is no `key = value` line; it is passed over",
                             file + ", line 5: \"mg_name\" is given again, after line 2; this line "
                                    "is passed over",
-                            file + ", line 6: \"mg_nmae\" is no key of a world; nothing reads it"));
+                            file + ", line 6: \"mg_nmae\" is no key of a world; nothing reads it",
+                            file + R"(, line 7: load_mod_a = "yes" is neither true nor false; it )"
+                                   "counts as false"));
 }
 
 // Land of another kind would be made beside the old, or a new world of a kind nobody asked for.

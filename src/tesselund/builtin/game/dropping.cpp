@@ -8,6 +8,8 @@ namespace tesselund::builtin {
 namespace {
 
 constexpr double THROW_HEIGHT = 1.2;
+// The highest a thrown item starts: its largest box still inside the top cell of the map.
+constexpr double HIGHEST_THROW = MAP_LIMIT + 0.5 - 0.3;
 constexpr double THROW_SPEED = 2;
 constexpr double THROW_LIFT = 2;
 constexpr double TEN_YEARS = 86400.0 * 365 * 10;
@@ -17,7 +19,9 @@ NewStack throw_from_hand(Core& core, ItemStack stack, ObjectRef player, Position
     // A dropped item holds no more than a full stack, and the rest of an over-full one stays.
     const int count =
         player.get_player_control().sneak ? 1 : std::min(stack.count(), stack.stack_max());
-    const ObjectRef object = add_item(core, pos.above(THROW_HEIGHT), stack.take_item(count));
+    Position start = pos.above(THROW_HEIGHT);
+    start.y = std::min(start.y, HIGHEST_THROW);
+    const ObjectRef object = add_item(core, start, stack.take_item(count));
     if (!object) return std::nullopt;
 
     object.set_velocity((player.get_look_dir() * THROW_SPEED).above(THROW_LIFT));

@@ -103,13 +103,14 @@ void DroppedItem::on_step(double dtime) {
     const World& world = shared_.core.world;
     const Position pos = object.get_pos();
     const Position probe = pos.below(PROBE_DEPTH);
-    const NodeRecord ground = world.get_node(nearest_cell(probe));
-    if (ground.is_ignore()) return set_moving(false);
+    const Cell below = nearest_cell(probe);
+    const NodeRecord ground = world.get_node(below);
+    if (is_unloaded(below, ground.id())) return set_moving(false);
 
     const Vector velocity = object.get_velocity();
     const bool slippery = ground.group(shared_.slippery) != 0;
     const bool on_ground =
-        !ground.is_registered() || (ground.definition().walkable && !slippery && velocity.y == 0);
+        !ground.is_registered() || (is_ground(below, ground) && !slippery && velocity.y == 0);
     if (on_ground) {
         // Merged into another stack, it is gone.
         if (physical_state_ && !land(probe)) return;

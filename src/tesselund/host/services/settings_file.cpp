@@ -134,8 +134,11 @@ Texts SettingsFile::problems() const {
 
 std::vector<SettingsFile::Given> SettingsFile::given() const {
     std::vector<Given> given;
-    for (const auto& [key, line] : read_.lines)
-        given.push_back({key, read_.values.at(key), line_of_file(line)});
+    for (const auto& [key, line] : read_.lines) {
+        // What was set since, say by the menu, is the value in force and no longer that line's.
+        if (!changed_.contains(key))
+            given.push_back({key, read_.values.at(key), line_of_file(line)});
+    }
     std::ranges::sort(given, {}, [&](const Given& setting) { return read_.lines.at(setting.key); });
     for (const auto& [key, value] : for_this_run_)
         given.push_back({key, value, std::string(THIS_RUN)});

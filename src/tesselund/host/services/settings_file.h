@@ -64,8 +64,8 @@ public:
     struct Given {
         std::string key, value, origin;
     };
-    // What the file held when it was read, in the order of its lines, and then what was given for
-    // this run.
+    // What the file held when it was read and was not set since, in the order of its lines, and
+    // then what was given for this run.
     std::vector<Given> given() const;
     const DocumentedSettings& documented() const { return documented_; }
 

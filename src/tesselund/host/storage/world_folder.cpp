@@ -62,6 +62,12 @@ std::optional<WorldConfig> read_world_config(const std::filesystem::path& world)
     for (const auto& [key, value] : values) {
         if (key.starts_with(MODULE_PREFIX)) {
             config.modules[key.substr(MODULE_PREFIX.size())] = value == "true";
+            // The game writes "true" or "false"; any other word leaves the module out unasked.
+            if (value != "true" && value != "false") {
+                read.problems.push_back(
+                    {read.lines.at(key), concat(key, " = ", quote(value),
+                                                " is neither true nor false; it counts as false")});
+            }
         } else if (std::ranges::count(KEYS, key) == 0) {
             read.problems.push_back(
                 {read.lines.at(key),
