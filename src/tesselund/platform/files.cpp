@@ -114,13 +114,14 @@ std::optional<std::pair<std::uint64_t, std::uint64_t>> identity_of(
 PathIdentity::PathIdentity(std::filesystem::path path)
     : path_(std::move(path)), identity_(identity_of(path_)) {}
 
-void PathIdentity::check() const {
+void PathIdentity::check(std::string_view refused) const {
     const auto now = identity_of(path_);
     if (now == identity_) return;
-    if (!now)
-        throw Error(
-            concat(path_.string(), " is gone: it was moved or removed while the game had it open"));
-    throw Error(concat(path_.string(), " was replaced while the game had it open"));
+    if (!now) {
+        throw Error(concat(refused, path_.string(),
+                           " is gone: it was moved or removed while the game had it open"));
+    }
+    throw Error(concat(refused, path_.string(), " was replaced while the game had it open"));
 }
 
 std::optional<std::string> read_file(const std::filesystem::path& path, std::size_t largest) {

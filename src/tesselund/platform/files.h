@@ -31,8 +31,9 @@ class PathIdentity {
 public:
     explicit PathIdentity(std::filesystem::path path);
 
-    // Raises an error that names the path and says what became of it.
-    void check() const;
+    // Raises an error that names the path and says what became of it, after `refused` (what could
+    // not be done because of it).
+    void check(std::string_view refused = "") const;
 
 private:
     std::filesystem::path path_;

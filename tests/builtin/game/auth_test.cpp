@@ -167,18 +167,23 @@ TEST_F(AccountFile, RefusesWhatWouldBreakALineBeforeAnythingChanges) {
     EXPECT_EQ(read_file(file()), "ann:h:shout:\n");
 }
 
-TEST_F(AccountFile, StaysWholeWhenAWriteFailsAndCatchesUpLater) {
+TEST_F(AccountFile, StaysWholeWhenAWriteFailsAndMakesNoChangeThatIsNotWritten) {
     replace_file(file(), "ann:h:shout:\n");
     start();
     {
         const FileSizeLimit full_disk(4);
         EXPECT_THAT([&] { set_player_privs(core(), "ann", {"fly"}); },
                     ThrowsMessage<Error>(HasSubstr("auth.txt could not be written: ")));
+        // Refused once, a new player is not let in at the next try either.
+        for (int tries = 0; tries < 2; ++tries) EXPECT_THROW(join("eve", "pw"), Error);
+        take_errors();
     }
     EXPECT_EQ(read_file(file()), "ann:h:shout:\n");
+    EXPECT_EQ(privs("ann"), "shout");
+    EXPECT_FALSE(handler().get_auth("eve"));
 
     set_player_password(core(), "ann", "new");
-    EXPECT_EQ(read_file(file()), "ann:new:fly:\n");
+    EXPECT_EQ(read_file(file()), "ann:new:shout:\n");
 }
 
 TEST_F(AccountFile, ReloadKeepsTheAccountsWhenTheFileIsMissingOrUnreadable) {

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <functional>
 
+#include "tesselund/builtin/game/auth.h"
+#include "tesselund/builtin/game/privileges.h"
 #include "tesselund/builtin/key_value_storage.h"
 #include "tesselund/host/engine.h"
 #include "tesselund/platform/files.h"
@@ -12,8 +14,9 @@ namespace tesselund::testing {
 namespace {
 
 namespace fs = std::filesystem;
+using ::testing::AllOf;
 
-class MovedWorld : public GameTest, public ::testing::WithParamInterface<const char*> {
+class MovedFolder : public GameTest {
 protected:
     void TearDown() override {
         GameTest::TearDown();
@@ -32,6 +35,8 @@ protected:
         return files;
     }
 };
+
+class MovedWorld : public MovedFolder, public ::testing::WithParamInterface<const char*> {};
 
 INSTANTIATE_TEST_SUITE_P(AuthKv, MovedWorld, ::testing::Values("false", "true"));
 
@@ -92,6 +97,49 @@ TEST_P(MovedWorld, KeepsEveryStoreOutOfTheFolderInItsPlace) {
             fs::create_directory(world_path());
         }
     }
+}
+
+using MovedAccountFile = MovedFolder;
+
+TEST_F(MovedAccountFile, IsReadAgainOnlyFromItsOwnFolder) {
+    start({}, {{"name", "op"}});
+    join("op");
+    builtin::set_player_privs(core(), "ann", {"server"});
+    fs::rename(world_path(), moved());
+    fs::copy(moved(), world_path(), fs::copy_options::recursive);
+    replace_file(world_path() + "/auth.txt", "ann::shout:\neve::server:\n");
+
+    EXPECT_THAT(Player(*this, "op").say("/auth_reload"), ElementsAre("Failed."));
+    EXPECT_THAT(take_errors(), ElementsAre(HasSubstr("The accounts are not read: " + world_path() +
+                                                     " was replaced while the game had it open")));
+    // Back in its place, the folder gets its own accounts.
+    fs::remove_all(world_path());
+    fs::rename(moved(), world_path());
+    join("bob");
+    EXPECT_THAT(*read_file(world_path() + "/auth.txt"),
+                AllOf(HasSubstr("ann::server:"), HasSubstr("bob:"), Not(HasSubstr("eve:"))));
+}
+
+using MovedAccountImport = MovedFolder;
+
+TEST_F(MovedAccountImport, TakesNoAccountsOfAFolderInTheWorldsPlace) {
+    const std::string file = world_path() + "/auth.txt";
+    replace_file(file, "ann::fly:\n");
+    start({}, {{"auth_kv", "true"}});
+    fs::rename(world_path(), moved());
+    fs::copy(moved(), world_path(), fs::copy_options::recursive);
+    replace_file(file, "eve::server:\n");
+
+    EXPECT_THROW(join("eve"), Error);
+    EXPECT_THAT(take_errors(), Contains(HasSubstr("The accounts are not imported: " + world_path() +
+                                                  " was replaced")));
+    EXPECT_EQ(read_file(file), "eve::server:\n");
+    // Back in its place, the folder's own file is imported.
+    fs::remove_all(world_path());
+    fs::rename(moved(), world_path());
+    join("ann");
+    EXPECT_EQ(builtin::privs_to_string(core().auth.get_player_privs("ann")), "fly");
+    EXPECT_FALSE(core().auth.get_auth_handler().get_auth("eve"));
 }
 
 }  // namespace

@@ -48,13 +48,7 @@ public:
         }
         AuthRecord account = existing(name);
         account.privileges = privileges;
-        try {
-            store_->save(name, account);
-        } catch (const Error&) {
-            // The change may hold in memory all the same.
-            core_.server.notify_authentication_modified(name);
-            throw;
-        }
+        store_->save(name, account);
         core_.server.notify_authentication_modified(name);
     }
 

@@ -43,7 +43,7 @@ AuthRecord to_account(std::string_view name, const std::optional<Value>& record)
 
 class KeyValueAccounts final : public AccountStore {
 public:
-    explicit KeyValueAccounts(Core& core) : core_(core) {}
+    explicit KeyValueAccounts(Core& core) : core_(core), world_(core.server.get_worldpath()) {}
 
     const AuthRecord* find(std::string_view name) override {
         import_once();
@@ -98,9 +98,11 @@ private:
         return kv_put(core_, concat(AUTH_PREFIX, name), record, AUTH_DB, shown);
     }
 
-    // While the file cannot be read every operation fails, or its names would be free to take.
+    // While the file cannot be read every operation fails, or its names would be free to take. So
+    // does it while a folder is in the world's place: its accounts are another world's.
     void import_once() {
         if (imported_) return;
+        world_.check("The accounts are not imported: ");
         const std::string path = auth_file_path(core_);
         if (const std::optional<std::string> text = read_file(path)) {
             core_.log.action("Converting auth to kv ", path, " ");
@@ -139,6 +141,8 @@ private:
     }
 
     Core& core_;
+    // The folder whose auth.txt is imported.
+    const PathIdentity world_;
     // A cache: the records that were read, and not saved since.
     AuthTable auth_table_;
     // Accounts of the file that the store refused. They still belong to their players.
