@@ -26,13 +26,15 @@ public:
         bool is_in_map = false;
     };
 
-    BlockLoader(Core& core, Database& database, Map& map, Light& light, const Timekeeper& time)
+    // The log comes apart from `core`, which is made after the loader.
+    BlockLoader(Core& core, Log& log, Database& database, Map& map, Light& light,
+                const Timekeeper& time)
         : core_(core),
           database_(database),
           map_(map),
           light_(light),
           time_(time),
-          hook_writes_(database, core.items, core.log) {}
+          hook_writes_(database, core.items, log) {}
 
     void use(const Generator& generator) { generator_ = &generator; }
 
