@@ -170,16 +170,23 @@ TEST(Mapgen, AHookThatReachesFarMakesOneChunkAndIsToldInTheLog) {
     EXPECT_THAT(land.list_at({48, 47, 47}), Contains("default:apple 3"));
 }
 
-// Nor does a hook that breaks off leave its chunk's numbers, or its reach, to the game.
+// Nor does a hook that breaks off leave its chunk's numbers, or its reach, to the game, or what
+// the chunk beside it wrote there waiting for good.
 TEST(Mapgen, AHookThatBreaksOffLeavesTheGameAsItWas) {
     Land land(1, {{"mg_name", "biomes"}}, [](Core& core) {
-        core.hooks.on_generated.add([](const GeneratedChunk&) { throw 7; });
+        core.hooks.on_generated.add([&core](const GeneratedChunk& chunk) {
+            core.world.set_node({chunk.area.max.x + 1, chunk.area.min.y, chunk.area.min.z},
+                                "default:mese");
+            if (chunk.area.min.x > 0) throw 7;
+        });
     });
+    land.load({{0, 0, 0}, {0, 0, 0}});
     Random before = land.core().random;
-    EXPECT_THROW(land.load({{0, 0, 0}, {0, 0, 0}}), int);
+    EXPECT_THROW(land.load({{48, 0, 0}, {48, 0, 0}}), int);
     EXPECT_EQ(land.core().random.bits(), before.bits());
-    EXPECT_TRUE(land.core().world.get_node({0, 100, 0}).is_ignore());
-    EXPECT_EQ(land.engine().parts().map.blocks().size(), 125u);
+    EXPECT_TRUE(land.core().world.get_node({48, 100, 0}).is_ignore());
+    EXPECT_EQ(land.engine().parts().map.blocks().size(), 250u);
+    EXPECT_EQ(land.node_at({48, -32, -32}), "default:mese");
 }
 
 // What a hook reaches past the top of the map, in its own chunk or in one that would be made for

@@ -158,18 +158,27 @@ void BlockLoader::make(Unmade& unmade) {
         block->is_modified = true;
         add(std::move(block));
     }
-    {
+    // The other chunks' hooks come after the chunk's own, as they would have, had they run later.
+    // Once its blocks are in the map nothing else would ever land what waits for them, so it lands
+    // also when one of its own hooks breaks off the making.
+    const auto land_waiting_writes = [&] {
+        for (const auto& [pos, block] : unmade.blocks) {
+            if (std::optional<HookWrites::Written> written = hook_writes_.take(pos))
+                apply(*written);
+        }
+    };
+    try {
         HookScope scope(*this, unmade.chunk);
         for (const auto& hook : core_.hooks.on_generated) {
             scope.enter(hook.mod_origin);
             run_callback(core_, hook.mod_origin, "a generation hook",
                          [&] { hook.call(unmade.chunk); });
         }
+    } catch (...) {
+        land_waiting_writes();
+        throw;
     }
-    // The other chunks' hooks come after the chunk's own, as they would have, had they run later.
-    for (const auto& [pos, block] : unmade.blocks) {
-        if (std::optional<HookWrites::Written> written = hook_writes_.take(pos)) apply(*written);
-    }
+    land_waiting_writes();
 }
 
 void BlockLoader::apply(HookWrites::Written& written) {
