@@ -170,6 +170,26 @@ TEST(Mapgen, AHookThatReachesFarMakesOneChunkAndIsToldInTheLog) {
     EXPECT_THAT(land.list_at({48, 47, 47}), Contains("default:apple 3"));
 }
 
+// Whether land past the chunks beside a hook's own is loaded depends on the order of visits, so
+// the hook reaches none of it.
+TEST(Mapgen, AHookReachesNoLoadedLandPastTheChunksBesideItsOwn) {
+    const Cell far = {200, -32, -32};
+    const auto marks_far = [&](Core& core) {
+        core.hooks.on_generated.add([&core, far](const GeneratedChunk& chunk) {
+            if (chunk.area.min == Cell{-32, -32, -32}) core.world.set_node(far, "default:mese");
+        });
+    };
+    for (const bool far_first : {true, false}) {
+        SCOPED_TRACE(far_first);
+        Land land(1, {{"mg_name", "biomes"}}, marks_far);
+        if (far_first) land.load({far, far});
+        land.load({{0, 0, 0}, {0, 0, 0}});
+        land.load({far, far});
+        EXPECT_NE(land.node_at(far), "default:mese");
+        EXPECT_EQ(land.log(LogLevel::warning).size(), 1u);
+    }
+}
+
 // Nor does a hook that breaks off leave its chunk's numbers, or its reach, to the game, or what
 // the chunk beside it wrote there waiting for good.
 TEST(Mapgen, AHookThatBreaksOffLeavesTheGameAsItWas) {

@@ -199,9 +199,8 @@ void BlockLoader::apply(HookWrites::Written& written) {
 }
 
 BlockLoader::Reached BlockLoader::reach_from_hook(Cell cell, Reach reach) {
-    if (!running_ || !MAP_AREA.contains(cell)) return {};
-    const Cell block = block_of(cell);
-    if (Block* loaded = map_.find(block)) return {loaded, true};
+    if (!MAP_AREA.contains(cell)) return {};
+    // Whether land further away is loaded depends on the order of visits.
     if (!running_->reach.contains(cell)) {
         if (!std::exchange(running_->is_told, true)) {
             core_.log.warning("The generation hook of module ", running_->origin,
@@ -211,6 +210,8 @@ BlockLoader::Reached BlockLoader::reach_from_hook(Cell cell, Reach reach) {
         }
         return {};
     }
+    const Cell block = block_of(cell);
+    if (Block* loaded = map_.find(block)) return {loaded, true};
     if (damaged_.contains(block)) return {};
     try {
         return reach_aside(block, index_in_block(cell), reach);
