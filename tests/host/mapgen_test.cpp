@@ -170,6 +170,28 @@ TEST(Mapgen, AHookThatReachesFarMakesOneChunkAndIsToldInTheLog) {
     EXPECT_THAT(land.list_at({48, 47, 47}), Contains("default:apple 3"));
 }
 
+// A damaged record of what hooks wrote into a chunk is told, and the chunk is made without it.
+TEST(Mapgen, ADamagedRecordOfWhatHooksWroteIsToldAndPassedOver) {
+    Land land(1, {{"mg_name", "biomes"}}, [](Core& core) {
+        core.hooks.on_generated.add([&core](const GeneratedChunk& chunk) {
+            core.world.set_node({chunk.area.max.x + 1, chunk.area.min.y, chunk.area.min.z},
+                                "default:mese");
+        });
+    });
+    land.load({{0, 0, 0}, {0, 0, 0}});
+    land.restart();
+    host::Database& database = land.engine().database();
+    host::Rows row = database.query("SELECT data FROM hook_writes");
+    ASSERT_TRUE(row.next());
+    std::string damaged = row.bytes(0);
+    damaged[damaged.size() / 2] ^= 1;
+    database.execute("UPDATE hook_writes SET data = ?", damaged);
+    land.load({{48, 0, 0}, {48, 0, 0}});
+    EXPECT_NE(land.node_at({48, -32, -32}), "default:mese");
+    EXPECT_THAT(land.take_errors(),
+                ElementsAre(HasSubstr("(48,-32,-32) is damaged and passed over")));
+}
+
 // Whether land past the chunks beside a hook's own is loaded depends on the order of visits, so
 // the hook reaches none of it.
 TEST(Mapgen, AHookReachesNoLoadedLandPastTheChunksBesideItsOwn) {

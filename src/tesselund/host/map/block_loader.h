@@ -32,7 +32,7 @@ public:
           map_(map),
           light_(light),
           time_(time),
-          hook_writes_(database, core.items, core.log) {}
+          hook_writes_(database, core) {}
 
     void use(const Generator& generator) { generator_ = &generator; }
 
