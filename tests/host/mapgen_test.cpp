@@ -170,16 +170,65 @@ TEST(Mapgen, AHookThatReachesFarMakesOneChunkAndIsToldInTheLog) {
     EXPECT_THAT(land.list_at({48, 47, 47}), Contains("default:apple 3"));
 }
 
-// Nor does a hook that breaks off leave its chunk's numbers, or its reach, to the game.
+// A damaged record of what hooks wrote into a chunk is told, and the chunk is made without it.
+TEST(Mapgen, ADamagedRecordOfWhatHooksWroteIsToldAndPassedOver) {
+    Land land(1, {{"mg_name", "biomes"}}, [](Core& core) {
+        core.hooks.on_generated.add([&core](const GeneratedChunk& chunk) {
+            core.world.set_node({chunk.area.max.x + 1, chunk.area.min.y, chunk.area.min.z},
+                                "default:mese");
+        });
+    });
+    land.load({{0, 0, 0}, {0, 0, 0}});
+    land.restart();
+    host::Database& database = land.engine().database();
+    host::Rows row = database.query("SELECT data FROM hook_writes");
+    ASSERT_TRUE(row.next());
+    std::string damaged = row.bytes(0);
+    damaged[damaged.size() / 2] ^= 1;
+    database.execute("UPDATE hook_writes SET data = ?", damaged);
+    land.load({{48, 0, 0}, {48, 0, 0}});
+    EXPECT_NE(land.node_at({48, -32, -32}), "default:mese");
+    EXPECT_THAT(land.take_errors(),
+                ElementsAre(HasSubstr("(48,-32,-32) is damaged and passed over")));
+}
+
+// Whether land past the chunks beside a hook's own is loaded depends on the order of visits, so
+// the hook reaches none of it.
+TEST(Mapgen, AHookReachesNoLoadedLandPastTheChunksBesideItsOwn) {
+    const Cell far = {200, -32, -32};
+    const auto marks_far = [&](Core& core) {
+        core.hooks.on_generated.add([&core, far](const GeneratedChunk& chunk) {
+            if (chunk.area.min == Cell{-32, -32, -32}) core.world.set_node(far, "default:mese");
+        });
+    };
+    for (const bool far_first : {true, false}) {
+        SCOPED_TRACE(far_first);
+        Land land(1, {{"mg_name", "biomes"}}, marks_far);
+        if (far_first) land.load({far, far});
+        land.load({{0, 0, 0}, {0, 0, 0}});
+        land.load({far, far});
+        EXPECT_NE(land.node_at(far), "default:mese");
+        EXPECT_EQ(land.log(LogLevel::warning).size(), 1u);
+    }
+}
+
+// Nor does a hook that breaks off leave its chunk's numbers, or its reach, to the game, or what
+// the chunk beside it wrote there waiting for good.
 TEST(Mapgen, AHookThatBreaksOffLeavesTheGameAsItWas) {
     Land land(1, {{"mg_name", "biomes"}}, [](Core& core) {
-        core.hooks.on_generated.add([](const GeneratedChunk&) { throw 7; });
+        core.hooks.on_generated.add([&core](const GeneratedChunk& chunk) {
+            core.world.set_node({chunk.area.max.x + 1, chunk.area.min.y, chunk.area.min.z},
+                                "default:mese");
+            if (chunk.area.min.x > 0) throw 7;
+        });
     });
+    land.load({{0, 0, 0}, {0, 0, 0}});
     Random before = land.core().random;
-    EXPECT_THROW(land.load({{0, 0, 0}, {0, 0, 0}}), int);
+    EXPECT_THROW(land.load({{48, 0, 0}, {48, 0, 0}}), int);
     EXPECT_EQ(land.core().random.bits(), before.bits());
-    EXPECT_TRUE(land.core().world.get_node({0, 100, 0}).is_ignore());
-    EXPECT_EQ(land.engine().parts().map.blocks().size(), 125u);
+    EXPECT_TRUE(land.core().world.get_node({48, 100, 0}).is_ignore());
+    EXPECT_EQ(land.engine().parts().map.blocks().size(), 250u);
+    EXPECT_EQ(land.node_at({48, -32, -32}), "default:mese");
 }
 
 // What a hook reaches past the top of the map, in its own chunk or in one that would be made for

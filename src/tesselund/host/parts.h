@@ -50,7 +50,7 @@ struct Parts {
     TraitTable traits{core};
     Light light{map, traits};
     std::unique_ptr<Generator> generator;
-    BlockLoader loader{core, journal, database, map, light, time};
+    BlockLoader loader{core, database, map, light, time};
     Liquids liquids{core, map, traits};
     Heat heat{core, map, traits};
     WorldMap world{*this, core, map};

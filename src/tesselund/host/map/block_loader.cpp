@@ -158,18 +158,27 @@ void BlockLoader::make(Unmade& unmade) {
         block->is_modified = true;
         add(std::move(block));
     }
-    {
+    // The other chunks' hooks come after the chunk's own, as they would have, had they run later.
+    // Once its blocks are in the map nothing else would ever land what waits for them, so it lands
+    // also when one of its own hooks breaks off the making.
+    const auto land_waiting_writes = [&] {
+        for (const auto& [pos, block] : unmade.blocks) {
+            if (std::optional<HookWrites::Written> written = hook_writes_.take(pos))
+                apply(*written);
+        }
+    };
+    try {
         HookScope scope(*this, unmade.chunk);
         for (const auto& hook : core_.hooks.on_generated) {
             scope.enter(hook.mod_origin);
             run_callback(core_, hook.mod_origin, "a generation hook",
                          [&] { hook.call(unmade.chunk); });
         }
+    } catch (...) {
+        land_waiting_writes();
+        throw;
     }
-    // The other chunks' hooks come after the chunk's own, as they would have, had they run later.
-    for (const auto& [pos, block] : unmade.blocks) {
-        if (std::optional<HookWrites::Written> written = hook_writes_.take(pos)) apply(*written);
-    }
+    land_waiting_writes();
 }
 
 void BlockLoader::apply(HookWrites::Written& written) {
@@ -190,9 +199,8 @@ void BlockLoader::apply(HookWrites::Written& written) {
 }
 
 BlockLoader::Reached BlockLoader::reach_from_hook(Cell cell, Reach reach) {
-    if (!running_ || !MAP_AREA.contains(cell)) return {};
-    const Cell block = block_of(cell);
-    if (Block* loaded = map_.find(block)) return {loaded, true};
+    if (!MAP_AREA.contains(cell)) return {};
+    // Whether land further away is loaded depends on the order of visits.
     if (!running_->reach.contains(cell)) {
         if (!std::exchange(running_->is_told, true)) {
             core_.log.warning("The generation hook of module ", running_->origin,
@@ -202,6 +210,8 @@ BlockLoader::Reached BlockLoader::reach_from_hook(Cell cell, Reach reach) {
         }
         return {};
     }
+    const Cell block = block_of(cell);
+    if (Block* loaded = map_.find(block)) return {loaded, true};
     if (damaged_.contains(block)) return {};
     try {
         return reach_aside(block, index_in_block(cell), reach);

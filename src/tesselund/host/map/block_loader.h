@@ -26,15 +26,13 @@ public:
         bool is_in_map = false;
     };
 
-    // The log comes apart from `core`, which is made after the loader.
-    BlockLoader(Core& core, Log& log, Database& database, Map& map, Light& light,
-                const Timekeeper& time)
+    BlockLoader(Core& core, Database& database, Map& map, Light& light, const Timekeeper& time)
         : core_(core),
           database_(database),
           map_(map),
           light_(light),
           time_(time),
-          hook_writes_(database, core.items, log) {}
+          hook_writes_(database, core) {}
 
     void use(const Generator& generator) { generator_ = &generator; }
 
@@ -43,13 +41,16 @@ public:
     // Puts the chunks that `load` generated into the map, one by one and each with its
     // generation hooks, and then runs the load-time rules of what `load` brought in.
     void introduce_new_blocks();
-    // While generation hooks run, what they reach of a block that is not in the map. A stored one
-    // is loaded. One of a chunk not yet made is as the seed alone makes it, with what hooks wrote
-    // there since; what they write there waits, and lands once that chunk is made and its own
-    // hooks have run. So no hook makes a chunk, and what one writes past its chunk lands after
-    // the hooks of the chunk there, whichever of the two was visited first. Beyond the chunks
-    // beside the hook's own nothing more is brought in, and the log tells so.
-    Reached reach_from_hook(Cell cell, Reach reach);
+    // The block that holds the cell: the map's, or while generation hooks run, what they reach. A
+    // stored block is loaded. One of a chunk not yet made is as the seed alone makes it, with what
+    // hooks wrote there since; what they write there waits, and lands once that chunk is made and
+    // its own hooks have run. So no hook makes a chunk, and what one writes past its chunk lands
+    // after the hooks of the chunk there, whichever of the two was visited first. Beyond the
+    // chunks beside the hook's own it reaches nothing, loaded or not, and the log tells so.
+    Reached holding(Cell cell, Reach reach) {
+        if (!running_) return {map_.block_holding(cell), true};
+        return reach_from_hook(cell, reach);
+    }
     void load_all(Area blocks);
     // Whether one request for these blocks would take too long, or too much memory.
     bool is_too_large(Area blocks) const;
@@ -90,6 +91,7 @@ private:
     void make(Unmade& unmade);
     void apply(HookWrites::Written& written);
     void run_load_time_rules(Cell block);
+    Reached reach_from_hook(Cell cell, Reach reach);
     Reached reach_aside(Cell block, CellIndex index, Reach reach);
 
     Core& core_;

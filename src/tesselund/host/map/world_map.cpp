@@ -9,8 +9,7 @@
 namespace tesselund::host {
 
 Block* WorldMap::block_holding(Cell cell, Reach reach) const {
-    if (Block* block = map_.block_holding(cell)) return block;
-    return parts_.loader.reach_from_hook(cell, reach).block;
+    return parts_.loader.holding(cell, reach).block;
 }
 
 NodeRecord WorldMap::get_node(Cell cell) const {
@@ -22,9 +21,7 @@ NodeRecord WorldMap::get_node(Cell cell) const {
 
 bool WorldMap::write(Cell cell, ContentId id, int param2, Belongings belongings) {
     if (id == CONTENT_IGNORE) return false;
-    BlockLoader::Reached reached = {map_.block_holding(cell), true};
-    if (!reached.block) reached = parts_.loader.reach_from_hook(cell, Reach::write);
-    const auto [block, is_in_map] = reached;
+    const auto [block, is_in_map] = parts_.loader.holding(cell, Reach::write);
     if (!block) return false;
     const CellIndex index = index_in_block(cell);
     if (is_in_map) {

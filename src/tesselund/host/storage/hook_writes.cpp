@@ -27,8 +27,7 @@ HookWrites::Written decode_written(std::string_view bytes, Cell pos, Items& item
     return written;
 }
 
-HookWrites::HookWrites(Database& database, Items& items, Log& log)
-    : database_(database), items_(items), log_(log) {
+HookWrites::HookWrites(Database& database, Core& core) : database_(database), core_(core) {
     database_.execute(
         "CREATE TABLE IF NOT EXISTS hook_writes (block INTEGER PRIMARY KEY, data BLOB)");
     for (Rows rows = database_.query("SELECT block FROM hook_writes"); rows.next();)
@@ -41,11 +40,11 @@ HookWrites::Written* HookWrites::find(Cell block) {
     Rows row = database_.query("SELECT data FROM hook_writes WHERE block = ?", block_key(block));
     if (!row.next()) return nullptr;
     try {
-        return &loaded_.emplace(block, decode_written(decompress(row.bytes(0)), block, items_))
+        return &loaded_.emplace(block, decode_written(decompress(row.bytes(0)), block, core_.items))
                     .first->second;
     } catch (const Error& error) {
-        log_.error("What generation hooks wrote into the map block at ", scaled(block, BLOCK_SIZE),
-                   " is damaged and passed over: ", error.what());
+        core_.log.error("What generation hooks wrote into the map block at ",
+                        scaled(block, BLOCK_SIZE), " is damaged and passed over: ", error.what());
         stored_.erase(block_key(block));
         return nullptr;
     }
@@ -76,7 +75,7 @@ void HookWrites::write() {
             database_.execute("DELETE FROM hook_writes WHERE block = ?", block_key(block));
         } else {
             database_.execute("REPLACE INTO hook_writes VALUES (?, ?)", block_key(block),
-                              compress(encode_written(written->second, items_)));
+                              compress(encode_written(written->second, core_.items)));
         }
     }
 }

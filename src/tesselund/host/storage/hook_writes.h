@@ -9,8 +9,7 @@
 
 #include "tesselund/host/map/block.h"
 #include "tesselund/host/storage/database.h"
-#include "tesselund/platform/items.h"
-#include "tesselund/platform/services.h"
+#include "tesselund/platform/core.h"
 
 namespace tesselund::host {
 
@@ -22,8 +21,9 @@ public:
         std::set<CellIndex> cells;
     };
 
-    // Makes the table in a world that was made before it existed.
-    HookWrites(Database& database, Items& items, Log& log);
+    // Makes the table in a world that was made before it existed. The core is only used later: it
+    // may not be made yet.
+    HookWrites(Database& database, Core& core);
 
     // Null when nothing was written into the block. A damaged record is reported, and passed over
     // until the next start.
@@ -40,8 +40,7 @@ public:
 
 private:
     Database& database_;
-    Items& items_;
-    Log& log_;
+    Core& core_;
     // Those read or written since the last save.
     std::map<Cell, Written> loaded_;
     // The keys of the rows.
