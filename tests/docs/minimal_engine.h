@@ -659,6 +659,8 @@ struct InventorySlot {
     InventoryLocation where;
     std::string list;
     int index = 0;  // From 0.
+
+    bool operator==(const InventorySlot&) const = default;
 };
 
 class Engine {
@@ -709,9 +711,13 @@ public:
 
     // Moves up to `count` items from a slot of the player's own inventory or of a node's into a
     // slot that is empty or holds the same item, as far as the node lets them go. A swap of two
-    // different stacks is left out.
+    // different stacks is left out. A slot is never its own target, and the engine alone fills the
+    // craft grid's result.
     void move(ObjectRef player, const InventorySlot& from, const InventorySlot& to, int count) {
         if (!core.auth.has_privilege(player.get_player_name(), "interact")) return;
+        if (from == to ||
+            (to.where.type == InventoryLocation::Type::player && to.list == "craft_result"))
+            return;
         for (const InventorySlot& end : {from, to}) {
             if (end.where != InventoryLocation::player(player.get_player_name()) &&
                 end.where.type != InventoryLocation::Type::node)

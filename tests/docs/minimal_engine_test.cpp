@@ -103,6 +103,31 @@ TEST(MinimalEngine, MovesItemsIntoAChestAsFarAsItsOwnerLetsThem) {
     EXPECT_THAT(engine.log.errors, IsEmpty());
 }
 
+// A move onto the slot itself would give its items and take them again; the craft grid's result
+// is the engine's to fill.
+TEST(MinimalEngine, MovesNoSlotOntoItselfNorIntoTheCraftResult) {
+    const ScratchFolder folder;
+    minimal_engine::Engine engine(folder.path());
+    engine.start();
+    const ObjectRef ann = engine.join("ann");
+    engine.world.set_node({0, -1, 0}, "default:dirt");
+    ann.set_wielded_item(engine.core.items.stack("default:chest"));
+    engine.place(ann, {0, -1, 0}, {0, 0, 0});
+    const InventoryRef own = ann.get_inventory(), chest = engine.world.get_inventory({0, 0, 0});
+    ASSERT_TRUE(own.set_stack("main", 0, engine.core.items.stack("default:wood 10")));
+    ASSERT_TRUE(chest.set_stack("main", 0, engine.core.items.stack("default:wood 10")));
+    const InventorySlot wood = {InventoryLocation::player("ann"), "main", 0},
+                        result = {InventoryLocation::player("ann"), "craft_result", 0},
+                        stored = {InventoryLocation::node({0, 0, 0}), "main", 0};
+    for (const auto& [from, to] : {std::pair(wood, wood), std::pair(stored, stored),
+                                   std::pair(wood, result), std::pair(stored, result)}) {
+        engine.move(ann, from, to, 4);
+        EXPECT_EQ(own.get_stack("main", 0).to_string(), "default:wood 10") << to.list;
+        EXPECT_EQ(chest.get_stack("main", 0).to_string(), "default:wood 10") << to.list;
+        EXPECT_TRUE(own.is_empty("craft_result"));
+    }
+}
+
 // A module that keeps a record reads it back; a text that is no JSON reads as nothing.
 TEST(MinimalEngine, ReadsTheJsonThatItWrites) {
     const ScratchFolder folder;
