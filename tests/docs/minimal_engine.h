@@ -696,8 +696,8 @@ public:
                                                         {"craft_result", ItemList(1)}});
         const ObjectRef player = objects.add_player(state, {0, 0, 0});
         players.connected.push_back(player);
-        core.log.action(name, " joins game");
         if (is_new) run_hooks(core.hooks.on_newplayer, "a new-player hook", player);
+        core.log.action(name, " joins game");
         run_hooks(core.hooks.on_joinplayer, "a join hook", player);
         return player;
     }

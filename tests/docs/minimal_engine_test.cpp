@@ -18,7 +18,15 @@ TEST(MinimalEngine, PlaysTheWholeGameFromTheGuide) {
     const ScratchFolder folder;
     minimal_engine::Engine engine(folder.path());
     engine.start();
+    // A new player's hooks run before the line of the join, and a join's after it.
+    engine.core.hooks.on_newplayer.add([&](ObjectRef) { engine.core.log.action("new"); });
+    engine.core.hooks.on_joinplayer.add([&](ObjectRef) { engine.core.log.action("joined"); });
     const ObjectRef ann = engine.join("ann");
+    Texts joining;
+    std::ranges::copy_if(engine.log.lines, std::back_inserter(joining), [](const auto& line) {
+        return line == "new" || line == "joined" || line.ends_with(" joins game");
+    });
+    EXPECT_THAT(joining, ElementsAre("new", "ann joins game", "joined"));
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "auth.txt"));
     EXPECT_EQ(ann.get_inventory().get_size("main"), 32);
 
