@@ -17,13 +17,19 @@ constexpr int HISTORY_LINES = 500;
 
 }  // namespace
 
-LineEditor::LineEditor(const StopSignals& signals, std::FILE* screen, std::FILE* errors,
-                       std::chrono::milliseconds period, Tick tick)
-    : signals_(signals), screen_(screen), period_(period), tick_(std::move(tick)) {
+LineEditor::LineEditor(const StopSignals& signals, std::FILE* terminal, std::FILE* screen,
+                       std::FILE* errors, std::chrono::milliseconds period, Tick tick)
+    : signals_(signals),
+      terminal_(fileno(terminal)),
+      screen_(screen),
+      period_(period),
+      tick_(std::move(tick)) {
     if (!std::setlocale(LC_CTYPE, "") || MB_CUR_MAX == 1) std::setlocale(LC_CTYPE, "C.UTF-8");
     history_ = history_init();
-    editor_ = el_init("tesselund", stdin, screen, errors);
+    editor_ = el_init("tesselund", stdin, terminal, errors);
     if (!history_ || !editor_) throw Error("The line editor could not be started.");
+    // It has seen the terminal; what it writes goes the way of all output.
+    el_set(editor_, EL_SETFP, 1, screen);
 
     HistEvent event;
     history(history_, &event, H_SETSIZE, HISTORY_LINES);
@@ -96,7 +102,7 @@ void LineEditor::write_above(const std::function<void()>& write) {
     const LineInfoW* line = el_wline(editor_);
     const long column = std::ssize(prompt_) + (is_secret_ ? 0 : line->cursor - line->buffer);
     winsize size{};
-    ioctl(fileno(screen_), TIOCGWINSZ, &size);
+    ioctl(terminal_, TIOCGWINSZ, &size);
     for (long rows = size.ws_col ? column / size.ws_col : 0; rows > 0; --rows) {
         std::fputs("\x1b[A", screen_);
     }

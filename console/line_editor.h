@@ -18,9 +18,10 @@ public:
     // Called once for every period that passes while a line is typed. False gives up the line.
     using Tick = std::function<bool()>;
 
-    // `screen` shows the line being typed, and `errors` what goes wrong in editing it.
-    LineEditor(const StopSignals& signals, std::FILE* screen, std::FILE* errors,
-               std::chrono::milliseconds period, Tick tick);
+    // `screen` shows the line being typed on `terminal`, the system's own stream of it, which the
+    // editor asks what it is; `errors` shows what goes wrong in editing.
+    LineEditor(const StopSignals& signals, std::FILE* terminal, std::FILE* screen,
+               std::FILE* errors, std::chrono::milliseconds period, Tick tick);
     LineEditor(const LineEditor&) = delete;
     ~LineEditor();
 
@@ -42,6 +43,7 @@ private:
     std::optional<wchar_t> read_character();
 
     const StopSignals& signals_;
+    int terminal_;
     std::FILE* screen_;
     std::chrono::milliseconds period_;
     Tick tick_;

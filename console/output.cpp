@@ -1,13 +1,25 @@
 #include "console/output.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <system_error>
+
+#include "tesselund/platform/text.h"
 
 namespace tesselund::console {
+
+void hold_closed_standard_streams() {
+    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (fcntl(stream, F_GETFD) >= 0 || errno != EBADF) continue;
+        // The lowest free number, which is this one, since those below are open by now.
+        open("/dev/null", O_RDWR);
+    }
+}
 
 Output::Output(const StopSignals& signals)
     : patience_{signals, std::nullopt},
@@ -28,7 +40,6 @@ Output::~Output() {
 }
 
 std::FILE* Output::open_file(Stream& stream, std::FILE* system) {
-    if (isatty(fileno(system))) return system;
     const cookie_io_functions_t calls = {
         .read = nullptr,
         .write = [](void* cookie, const char* bytes, std::size_t count) -> ssize_t {
@@ -41,6 +52,13 @@ std::FILE* Output::open_file(Stream& stream, std::FILE* system) {
     if (!file) return system;
     std::setvbuf(file, nullptr, _IONBF, 0);
     return file;
+}
+
+std::optional<std::string> Output::out_failure() const {
+    if (out_.state() != Stream::State::closed) return std::nullopt;
+    if (out_.failure() == EPIPE) return "standard output is closed";
+    return concat("standard output cannot be written: ",
+                  std::generic_category().message(out_.failure()));
 }
 
 // A pipe or socket that has room at all takes PIPE_BUF bytes at once, so a write of no more
@@ -57,6 +75,7 @@ bool Output::Stream::send(std::string_view bytes) {
             bytes.remove_prefix(written);
         } else if (written == 0 || (errno != EINTR && errno != EAGAIN)) {
             state_ = State::closed;
+            failure_ = written == 0 ? EPIPE : errno;
         }
     }
     return state_ == State::open;
@@ -67,8 +86,8 @@ bool Output::Stream::wait_for_room() {
     const StopSignals& signals = patience_.signals;
     for (;;) {
         const int noticed = signals.count();
-        if (noticed > 1) return false;
-        int wait = -1;
+        // After a second, what a reader takes at once still goes, as after the grace.
+        int wait = noticed > 1 ? 0 : -1;
         if (noticed == 1) {
             if (!patience_.until) patience_.until = Clock::now() + STOP_GRACE;
             const auto left = std::chrono::ceil<milliseconds>(*patience_.until - Clock::now());

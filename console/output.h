@@ -2,7 +2,7 @@
 //
 // Until a stop signal comes, a reader that takes nothing (a pager showing one screen) is waited
 // for as long as it likes. After one, the readers of both are given a little while, all told, to
-// take the rest, and then a stream that is still full is given up; a second signal gives it up at
+// take the rest, and then a stream that is still full is given up; a second signal ends the wait at
 // once. So the world is saved and the program ends whoever holds its output.
 #pragma once
 
@@ -17,6 +17,10 @@
 
 namespace tesselund::console {
 
+// A standard stream that was closed when the program began reads and takes nothing, as /dev/null
+// does. Otherwise the next descriptor opened would take its number, and its input or output.
+void hold_closed_standard_streams();
+
 class Output {
 public:
     // How long the output is waited for, all told, once a stop has come.
@@ -30,13 +34,14 @@ public:
     std::ostream& out() { return out_stream_; }
     // Standard error, flushed at each write.
     std::ostream& log() { return log_stream_; }
-    // The same streams for C's functions. On a terminal they are the system's own, which a line
-    // editor must see as one; a terminal takes what is written unless it is told to stop.
+    // The same streams for C's functions, written in the same way: a terminal that was told to
+    // stop showing is waited for as another reader is.
     std::FILE* out_file() { return out_file_; }
     std::FILE* log_file() { return log_file_; }
 
-    // Whether the reader of standard output has closed it.
-    bool is_out_closed() const { return out_.state() == Stream::State::closed; }
+    // Why standard output takes nothing more, in the log's words: its reader has closed it, or a
+    // write failed. Nothing while it takes what is written, or was given up after a stop.
+    std::optional<std::string> out_failure() const;
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -54,6 +59,8 @@ private:
         Stream(Patience& patience, int descriptor) : patience_(patience), descriptor_(descriptor) {}
 
         State state() const { return state_; }
+        // What made it closed.
+        int failure() const { return failure_; }
         // False once the stream is closed or given up: then nothing more goes out.
         bool send(std::string_view bytes);
 
@@ -68,6 +75,7 @@ private:
         Patience& patience_;
         int descriptor_;
         State state_ = State::open;
+        int failure_ = 0;
         std::string pending_;
     };
 

@@ -34,8 +34,10 @@ void play_piped(Session& session, Screen& screen, const StopSignals& signals) {
 void play_on_terminal(Session& session, Screen& screen, const StopSignals& signals, Output& output,
                       bool json) {
     const std::chrono::milliseconds period(std::lround(host::STEP_SECONDS * 1000));
-    std::FILE* const shown = json || !isatty(STDOUT_FILENO) ? output.log_file() : output.out_file();
-    LineEditor editor(signals, shown, output.log_file(), period, [&] {
+    const bool is_on_error = json || !isatty(STDOUT_FILENO);
+    std::FILE* const terminal = is_on_error ? stderr : stdout;
+    std::FILE* const shown = is_on_error ? output.log_file() : output.out_file();
+    LineEditor editor(signals, terminal, shown, output.log_file(), period, [&] {
         session.tick();
         // In JSON what happens between two lines waits for the next answer.
         if (json) return !session.is_over();
@@ -57,8 +59,7 @@ bool play(const Options& options, const StopSignals& signals, Output& output) {
     const bool on_terminal = isatty(STDIN_FILENO);
     const auto stop_cause = [&]() -> std::optional<std::string> {
         if (std::optional<std::string> signal = signals.cause()) return signal;
-        if (output.is_out_closed()) return "standard output is closed";
-        return std::nullopt;
+        return output.out_failure();
     };
     Session session(
         options, {.marks = on_terminal ? Marks::numbers : Marks::names, .stop_cause = stop_cause});
@@ -95,6 +96,7 @@ bool run(const Texts& arguments, const StopSignals& signals, Output& output) {
 }  // namespace
 
 int run_program(const Texts& arguments) try {
+    hold_closed_standard_streams();
     // A write that fails, to a closed pipe or past a size limit, is reported where it happens.
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);

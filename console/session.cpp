@@ -3,6 +3,7 @@
 #include "console/commands/commands.h"
 #include "tesselund/builtin/game/chatcommands.h"
 #include "tesselund/builtin/init.h"
+#include "tesselund/builtin/mainmenu/setting_types.h"
 #include "tesselund/games5/default/game.h"
 
 namespace tesselund::console {
@@ -14,6 +15,35 @@ std::string greeting(OpenWorld& world) {
         return "The world is open. Enter it with: join NAME. `help` lists the commands.";
     return concat("You are ", name, ", at ", nearest_cell(world.player().object().get_pos()),
                   ".\n`around` shows the land, `inventory` your things and `help` the rest.");
+}
+
+// The file that --config names is meant to be read: one that is not there is most likely
+// mistyped, and a game on the defaults in its place may let anybody in, or nobody.
+std::filesystem::path settings_path(const Options& options) {
+    if (!options.config) return options.user_dir / "tesselund.conf";
+    std::error_code unchecked;  // What cannot be told apart from a missing file is read, and fails.
+    if (!std::filesystem::exists(*options.config, unchecked) && !unchecked) {
+        throw Error(concat("The settings file ", options.config->string(),
+                           " is not there. Make it first; an empty one starts from the defaults."));
+    }
+    return *options.config;
+}
+
+// The one list of the settings, as the host tells what goes against it.
+host::DocumentedSettings documented_settings() {
+    host::DocumentedSettings documented;
+    for (const builtin::mainmenu::SettingTypeEntry& entry : builtin::mainmenu::setting_types()) {
+        if (entry.is_category()) continue;
+        host::SettingKind kind = {.type = entry.type,
+                                  .values = entry.values.value_or(Texts{}),
+                                  .may_be_empty = entry.default_value.empty()};
+        if (entry.family_ending) {
+            documented.add_family(*entry.family_ending, std::move(kind));
+        } else {
+            documented.add(entry.name, std::move(kind));
+        }
+    }
+    return documented;
 }
 
 // A mistyped command may be one that sets a password.
@@ -28,7 +58,7 @@ bool is_safe_chat(const Core& core, std::string_view text) {
 Session::Session(Options options, Surroundings surroundings)
     : options_(std::move(options)),
       surroundings_(std::move(surroundings)),
-      settings_(options_.config.value_or(options_.user_dir / "tesselund.conf")) {
+      settings_(settings_path(options_), host::default_settings(), documented_settings()) {
     for (const auto& [key, value] : options_.settings) settings_.set_for_this_run(key, value);
     // An unknown folder, or two that exclude each other, stops the start before a world is made.
     game_default::select_modules({.enable = options_.enable, .disable = options_.disable});

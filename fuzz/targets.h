@@ -24,6 +24,7 @@ Target schematic();
 Target server_list();
 Target settings_file();
 Target stored_block();
+Target stored_hook_writes();
 Target stored_player();
 
 // What it raises is no `Error`, so that it can't be taken for the refusal of an input.

@@ -42,8 +42,8 @@ private:
     std::filesystem::path path_ = folder_.path() / "favorites.json";
     host::Journal journal_;
     host::SettingsFile settings_;
-    host::WorldlessServices worldless_;
-    SharedServices services_ = worldless_.with(journal_, settings_);
+    host::WorldlessServices worldless_{journal_};
+    SharedServices services_ = worldless_.with(settings_);
 };
 
 }  // namespace

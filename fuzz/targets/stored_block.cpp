@@ -1,10 +1,7 @@
-// Stored map blocks. Each input is read both as a compressed one and as a plain one, since hardly
-// any change to a compressed block would get past its checksum.
+// Stored map blocks.
 #include "fuzz/few_items.h"
-#include "fuzz/targets.h"
+#include "fuzz/stored_record.h"
 #include "tesselund/host/storage/block_codec.h"
-#include "tesselund/host/storage/bytes.h"
-#include "tesselund/platform/error.h"
 
 namespace tesselund::fuzz {
 namespace {
@@ -18,12 +15,12 @@ void check_same(const Block& first, const Block& second) {
     }
 }
 
-void read_block(std::string_view bytes, bool is_compressed) {
+void read_block(std::string_view bytes) {
     FewItems registry;
     Items& items = registry.items;
     std::unique_ptr<Block> block;
     try {
-        block = decode_block(is_compressed ? decompress(bytes) : bytes, {}, items);
+        block = decode_block(bytes, {}, items);
     } catch (const Error&) {
         return;
     }
@@ -33,15 +30,10 @@ void read_block(std::string_view bytes, bool is_compressed) {
     require(encode_block(*again, items) == written, "a block is written the same way twice");
 }
 
-void read(std::string_view bytes) {
-    read_block(bytes, false);
-    read_block(bytes, true);
-}
-
 }  // namespace
 
 Target stored_block() {
-    return read;
+    return plain_and_compressed(read_block);
 }
 
 }  // namespace tesselund::fuzz

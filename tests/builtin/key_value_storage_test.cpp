@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "tesselund/host/engine.h"
+#include "tesselund/host/storage/database.h"
 #include "tests/support/game_test.h"
 
 namespace tesselund::testing {
@@ -42,6 +44,14 @@ TEST_F(KeyValueRecords, ARenameMovesTheRawTextAndNeverLosesIt) {
     kv_rename(core(), "missing", "new");
     EXPECT_THAT(store.keys(""), ElementsAre("new"));
     EXPECT_EQ(store.get("", "new"), "{no json");
+
+    // The text is written under the new key before the old one goes.
+    engine().database().execute(
+        "CREATE TRIGGER full BEFORE INSERT ON key_values WHEN CAST(NEW.key AS TEXT) = 'newer' "
+        "BEGIN SELECT RAISE(ABORT, 'the disk is full'); END");
+    kv_rename(core(), "new", "newer");
+    EXPECT_THAT(take_errors(), ElementsAre(HasSubstr("could not be written: the disk is full")));
+    EXPECT_THAT(store.keys(""), ElementsAre("new"));
 }
 
 // What is read is a temporary, and the parts of it that a loop walks must outlive the loop's start

@@ -180,7 +180,7 @@ TEST_F(Commands, NoPasswordReachesAnErrorTheLogOrTheHistory) {
           "hunter2", "join bob \"hunter2", "join \"bob hunter2\"", "as bob hunter2",
           "/setpassword ann hunter2", "say /setpassword ann hunter2", "/setpasword ann hunter2",
           "say  /setpasword ann hunter2", "/set default_password hunter2",
-          "submit te_pwd hunter2"}) {
+          "/set -n  default_password hunter2", "submit te_pwd hunter2"}) {
         EXPECT_FALSE(session->may_remember(line)) << line;
         EXPECT_THAT(answer(line).value("error", ""), Not(HasSubstr("hunter2")));
         EXPECT_THAT(events("log"), Not(Contains(HasSubstr("hunter2"))));

@@ -110,14 +110,79 @@ TEST_F(Program, ASignalIsHeededAtEveryMomentWhileNobodyReadsItsOutput) {
     }
 }
 
-// A reader that has seen enough and closes its end.
-TEST_F(Program, AClosedOutputSavesAndEndsItAndIsNamedAsTheCause) {
-    EXPECT_EQ(shell(R"(mkfifo input; exec 5<>input
-        { printf 'hold default:apple 1 0 CLOSED\n'; yes 'show items' | head -n 20; } >&5
-        game $WORLD <input | head -c 1 >/dev/null; exit ${PIPESTATUS[0]})"),
+// Two signals give up the output that nobody reads, and not the error, which goes to a file.
+TEST_F(Program, ASecondSignalGivesUpOnlyAStreamThatTakesNothing) {
+    EXPECT_EQ(shell(R"(mkfifo input unread; exec 4<>unread 5<>input
+        timeout 0.3 cat /dev/zero >&4
+        game $WORLD <input >unread 2>shown 4>&- 5>&- & pid=$!
+        for try in {1..600}; do grep -q 'server starts' w/log.txt 2>/dev/null && break; sleep 0.1; done
+        sleep 0.3; kill -TERM $pid; sleep 0.3; kill -TERM $pid
+        for try in {1..300}; do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+        kill -KILL $pid 2>/dev/null; wait $pid)"),
               0);
-    EXPECT_THAT(err, Contains("action: The server stops: standard output is closed"));
-    EXPECT_THAT(wielded_after_a_restart(), HasSubstr("CLOSED"));
+    EXPECT_THAT(split(read_file(folder.path() / "shown").value_or(""), "\n"),
+                Contains("action: The server stops: the signal SIGTERM"));
+}
+
+// A terminal that was told to stop showing (Ctrl-S) while its line editor echoes what is typed.
+TEST_F(Program, ASignalIsHeededWhileAStoppedTerminalTakesNothing) {
+    EXPECT_EQ(shell(concat(R"(mkfifo typed; exec 5<>typed
+        script -qfc "exec ')",
+                           TESSELUND_PROGRAM, R"(' --user-dir user --world w --set mg_name=void" \
+            /dev/null <typed >shown 5>&- & terminal=$!
+        for try in {1..600}; do grep -q 'server starts' w/log.txt 2>/dev/null && break; sleep 0.1; done
+        printf '\x13' >&5; sleep 0.3; printf 'help\n' >&5; sleep 0.3
+        pid=$(pgrep -P $terminal); kill -TERM $pid
+        for try in {1..100}; do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+        stuck=0; kill -0 $pid 2>/dev/null && { stuck=1; kill -KILL $pid; }
+        kill $terminal 2>/dev/null; wait $terminal; exit $stuck)")),
+              0);
+    EXPECT_THAT(read_file(folder.path() / "w/log.txt").value_or(""),
+                HasSubstr("The server stops: the signal SIGTERM"));
+}
+
+// A reader that has seen enough and closes its end, and a full disk.
+TEST_F(Program, AnOutputThatTakesNothingMoreSavesAndEndsItAndIsNamedAsTheCause) {
+    const std::pair<const char*, const char*> outputs[] = {
+        {"| head -c 1 >/dev/null; exit ${PIPESTATUS[0]}", "standard output is closed"},
+        {">/dev/full", "standard output cannot be written: No space left on device"}};
+    for (const auto& [output, cause] : outputs) {
+        std::filesystem::remove_all(folder.path() / "w");
+        EXPECT_EQ(shell(concat(R"(rm -f input; mkfifo input; exec 5<>input
+            { printf 'hold default:apple 1 0 CLOSED\n'; yes 'show items' | head -n 20; } >&5
+            game $WORLD <input )",
+                               output)),
+                  0)
+            << cause;
+        EXPECT_THAT(err, Contains(concat("action: The server stops: ", cause)));
+        // A full disk takes not even the first answer, so the command after it is never read.
+        if (output == outputs[0].first) {
+            EXPECT_THAT(wielded_after_a_restart(), HasSubstr("CLOSED"));
+        }
+    }
+}
+
+// Started without one of its standard streams, it neither waits on the descriptor that took the
+// stream's number nor sends its output there.
+TEST_F(Program, AStreamClosedAtTheStartIsNothing) {
+    const std::pair<const char*, const char*> closings[] = {
+        {"input", "<&-"}, {"output", "<input >&-"}, {"error", "<input 2>&-"}};
+    for (const auto& [stream, closing] : closings) {
+        std::filesystem::remove_all(folder.path() / "w");
+        EXPECT_EQ(shell(concat("printf 'hold default:apple 1 0 ", stream, R"(\n' >input
+            game $WORLD )",
+                               closing, R"( & pid=$!
+            for try in {1..100}; do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+            kill -KILL $pid 2>/dev/null; wait $pid)")),
+                  0)
+            << stream;
+        const std::string log = read_file(folder.path() / "w/log.txt").value_or("");
+        EXPECT_THAT(log, HasSubstr("The server stops: the end of input")) << stream;
+        EXPECT_THAT(log, Not(HasSubstr("\"ok\""))) << stream;
+        if (stream != std::string_view("input")) {
+            EXPECT_THAT(wielded_after_a_restart(), HasSubstr(stream));
+        }
+    }
 }
 
 // The world's own armour configuration is a pipe: the program passes over it without waiting.
@@ -169,12 +234,14 @@ TEST_F(Program, AFailedStartIsOneMessage) {
     for (const char* options :
          {"--nonsense", "stray", "--singleplayer", "--world", "--world ''", "--seed -1",
           "--set novalue", "--world w --enable nothing", "--world v --disable default",
-          "--world script", "--config .", "--set main_menu_script=other"}) {
+          "--world script", "--config .", "--world w --config nowhere/typo.conf",
+          "--set main_menu_script=other"}) {
         EXPECT_EQ(shell(concat("game --json ", options)), 1) << options;
         EXPECT_THAT(out, IsEmpty()) << options;
         EXPECT_THAT(err, ElementsAre(StartsWith("tesselund: "))) << options;
     }
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "w"));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "nowhere"));
 }
 
 TEST_F(Program, ALastSaveThatFailsIsStatusOne) {

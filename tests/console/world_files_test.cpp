@@ -48,7 +48,12 @@ TEST_F(WorldFiles, ThatAreDamagedForeignOrNewerStopTheStartUntouched) {
         {"rm w/world.sqlite", "CREATE TABLE notes (text)", "not a world"},
         {"", "PRAGMA user_version = 9", "newer format"},
         {"echo hello >w/world.sqlite", "", "not a database"},
-        {"rm w/world.sqlite; mkdir w/world.sqlite", "", "could not be opened"},
+        {"rm w/world.sqlite; mkdir w/world.sqlite", "", "w/world.sqlite is no plain file"},
+        {"mkfifo w/world.sqlite-journal", "", "w/world.sqlite-journal is no plain file"},
+        {"mkfifo w/world.sqlite-wal", "", "w/world.sqlite-wal is no plain file"},
+        {"mkdir w/world.sqlite-wal", "", "w/world.sqlite-wal is no plain file"},
+        {"mkfifo w/world.sqlite-shm", "", "w/world.sqlite-shm is no plain file"},
+        {": >w/world.sqlite", "", "w/world.sqlite is empty, though the world holds other files"},
         {"echo 'gameid = default' >w/world.conf", "", "world.conf"},
         {"rm w/world.conf; mkfifo w/world.conf", "", "world.conf could not be read"},
         {"rm -f w/auth.txt; mkfifo w/auth.txt", "", "auth.txt could not be read"}};

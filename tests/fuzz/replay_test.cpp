@@ -8,12 +8,19 @@ namespace tesselund::fuzz {
 namespace {
 
 const std::map<std::string, Target (*)()> TARGETS = {
-    {"account_file", account_file},   {"configured_game", configured_game},
-    {"console_lines", console_lines}, {"entities", entities},
-    {"form_text", form_text},         {"item_string", item_string},
-    {"json_text", json_text},         {"saved_text", saved_text},
-    {"schematic", schematic},         {"server_list", server_list},
-    {"settings_file", settings_file}, {"stored_block", stored_block},
+    {"account_file", account_file},
+    {"configured_game", configured_game},
+    {"console_lines", console_lines},
+    {"entities", entities},
+    {"form_text", form_text},
+    {"item_string", item_string},
+    {"json_text", json_text},
+    {"saved_text", saved_text},
+    {"schematic", schematic},
+    {"server_list", server_list},
+    {"settings_file", settings_file},
+    {"stored_block", stored_block},
+    {"stored_hook_writes", stored_hook_writes},
     {"stored_player", stored_player},
 };
 

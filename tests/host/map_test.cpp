@@ -2,6 +2,7 @@
 #include <numeric>
 
 #include "tests/host/host_test.h"
+#include "tests/support/map_faces.h"
 
 namespace tesselund::testing {
 namespace {
@@ -218,10 +219,14 @@ TEST_F(Map, EndsAtItsEdgeWhereItReadsAndActsAsNotLoaded) {
                              std::clamp(beyond.z, -MAP_LIMIT, MAP_LIMIT)};
         const Area between = Area::between(inside, beyond);
         const Area around = {between.min - Cell{1, 1, 1}, between.max + Cell{1, 1, 1}};
-        load(around.overlap(host::MAP_AREA));
+        load(around.overlap(MAP_AREA));
         EXPECT_EQ(node_at(inside), "air");
         EXPECT_EQ(world().get_node(beyond).name(), "ignore");
-        EXPECT_EQ(world().get_node_light(beyond), std::nullopt);
+        // It is no land that is still to load: the read that answers nothing where the map is not
+        // loaded answers there, and the sky shines above the map and nothing beside or below.
+        const std::optional<NodeRecord> read = world().get_node_or_nil(beyond);
+        EXPECT_TRUE(read && read->is_ignore());
+        EXPECT_EQ(world().get_node_light(beyond, NOON), beyond.y > MAP_LIMIT ? 15 : 0);
         EXPECT_FALSE(world().set_node(beyond, stone));
         EXPECT_FALSE(world().swap_node(beyond, stone));
         world().start_timer(beyond, 1);
@@ -230,9 +235,9 @@ TEST_F(Map, EndsAtItsEdgeWhereItReadsAndActsAsNotLoaded) {
         EXPECT_FALSE(core().objects.add_entity(beyond, "test:probe"));
 
         const std::vector<Cell> open = world().find_nodes_in_area(around, air);
-        EXPECT_TRUE(std::ranges::all_of(open, [](Cell cell) { return is_in_map(cell); }));
-        EXPECT_THAT(world().find_nodes_in_area(around, unloaded), Contains(beyond));
-        EXPECT_TRUE(world().find_node_near(inside, 1, unloaded).has_value());
+        EXPECT_EQ(open.size(), around.overlap(MAP_AREA).volume());
+        EXPECT_THAT(world().find_nodes_in_area(around, unloaded), IsEmpty());
+        EXPECT_EQ(world().find_node_near(inside, 1, unloaded), std::nullopt);
 
         VoxelBuffer voxels = world().read_voxels(around);
         EXPECT_EQ(voxels.get(beyond), CONTENT_IGNORE);
@@ -335,6 +340,42 @@ TEST_F(Liquids, ThatAreRealLevelOutAndKeepTheirAmount) {
     const std::vector<int> all = levels();
     EXPECT_EQ(std::accumulate(all.begin(), all.end(), 0), 8 * 8 + 20);
     EXPECT_EQ(count({ROOM.min.above(), ROOM.max}, "test:flow") + count(ROOM, "test:water"), 0);
+}
+
+// Beyond the edge a liquid finds no room and no feed: it spreads and dries as it does by a wall.
+TEST_F(Liquids, FlowAtTheEdgeOfTheMapAsTheyDoByAWall) {
+    constexpr int REACH = 9;
+    begin();
+    join("ann");
+    for (const MapFace& face : MAP_FACES) {
+        SCOPED_TRACE(face.name);
+        const Cell edge = face.edge(), inland = face.inland(4 * REACH);
+        for (const Cell source : {edge, inland}) {
+            load(Area::around(source, REACH + 1).overlap(MAP_AREA));
+            for (const Cell out : {face.out, DOWN}) {
+                const Area wall = MapFace{"", out}.beyond(source, REACH).overlap(MAP_AREA);
+                if (!wall.is_empty()) fill(wall, "test:stone");
+            }
+            set(source, "test:water");
+        }
+        const auto levels = [&](Cell source) {
+            std::vector<int> all;
+            Area::around({}, REACH).for_each([&](Cell offset) {
+                const Cell cell = source + offset;
+                all.push_back(is_in_map(cell) ? world().get_node_level(cell) : 0);
+            });
+            return all;
+        };
+        step(10);
+        EXPECT_EQ(levels(edge), levels(inland));
+        const Area pool = Area::around(edge, REACH).overlap(MAP_AREA);
+        EXPECT_GT(count(pool, "test:flow"), 40);
+        set(edge, "air");
+        set(inland, "air");
+        step(10);
+        EXPECT_EQ(count(pool, "test:flow"), 0);
+        EXPECT_EQ(levels(edge), levels(inland));
+    }
 }
 
 }  // namespace

@@ -75,19 +75,111 @@ TEST(Mapgen, HooksThatReachPastTheirChunkGiveOneWorldInAnyOrderOfVisits) {
     }
 }
 
-// A hook that reaches past every chunk could make the map up to its edge, one chunk for the next.
-TEST(Mapgen, AChainOfChunksMadeForHooksEndsAfterEight) {
-    const auto marks_above = [](Core& core) {
+// A module's hook that marks a cell just past each side of its chunk, and one inside it, with a
+// number that it draws after looking one cell into the chunk below. A load-time rule draws too,
+// wherever that look loads a block with such a mark.
+void marks_past_each_side(Core& core) {
+    core.hooks.on_generated.add([&core](const GeneratedChunk& chunk) {
+        const Cell min = chunk.area.min, max = chunk.area.max;
+        const bool below_is_known = !core.world.get_node(min + Cell{5, -1, 5}).is_ignore();
+        const int drawn = core.random.between(0, 255);
+        const Cell marks[] = {
+            {max.x + 1, min.y + 10, min.z + 10}, {min.x - 1, min.y + 20, min.z + 20},
+            {min.x + 30, max.y + 1, min.z + 30}, {min.x + 40, min.y - 1, min.z + 40},
+            {min.x + 50, min.y + 50, max.z + 1}, {min.x + 60, min.y + 60, min.z - 1},
+            {min.x + 6, max.y, min.z + 6}};
+        for (const Cell mark : marks)
+            core.world.set_node(mark, below_is_known ? "default:mese" : "default:goldblock", drawn);
+    });
+    core.rules.register_lbm({.name = "test:draws",
+                             .nodenames = {"default:mese"},
+                             .action = [&core](Cell, NodeRecord) { core.random.bits(); }});
+}
+
+// Whatever a hook writes past its chunk lands once, after that chunk's own hooks, whether it was
+// made before or after, in one batch or one by one, and across a restart.
+TEST(Mapgen, AnyHookWritingPastItsChunkGivesOneWorldInAnyOrderOfVisits) {
+    const Cell first = {-32, -112, -32};
+    const Area region = {first, first + scaled({1, 1, 1}, 2 * host::CHUNK_SIZE) - Cell{1, 1, 1}};
+    std::vector<Cell> chunks;
+    for (int z = first.z; z <= region.max.z; z += host::CHUNK_SIZE)
+        for (int y = first.y; y <= region.max.y; y += host::CHUNK_SIZE)
+            for (int x = first.x; x <= region.max.x; x += host::CHUNK_SIZE)
+                chunks.push_back({x, y, z});
+    const auto visit = [](Land& land, auto from, auto to) {
+        for (; from != to; ++from) land.load({*from, *from});
+    };
+    const std::function<void(Land&)> orders[] = {
+        [&](Land& land) { visit(land, chunks.begin(), chunks.end()); },
+        [&](Land& land) { visit(land, chunks.rbegin(), chunks.rend()); },
+        [&](Land& land) { land.load(region); },
+        // Layer by layer upwards, so that each hook looks into a chunk that is only stored.
+        [&](Land& land) {
+            for (int y = first.y; y <= region.max.y; y += host::CHUNK_SIZE) {
+                for (const Cell chunk : chunks)
+                    if (chunk.y == y) land.load({chunk, chunk});
+                land.restart();
+            }
+        },
+    };
+    std::optional<VoxelBuffer> expected;
+    for (std::size_t order = 0; order < std::size(orders); ++order) {
+        SCOPED_TRACE(order);
+        Land land(3, {{"mg_name", "biomes"}}, marks_past_each_side);
+        orders[order](land);
+        land.restart();
+        land.load(region);
+        const VoxelBuffer world = land.core().world.read_voxels(region);
+        if (!expected) {
+            // Each chunk's mark inside it, and two on each of the 12 faces between two chunks.
+            EXPECT_EQ(land.count(region, "default:mese"), 8 + 2 * 12);
+            expected = world;
+            continue;
+        }
+        int differing = 0;
+        for (std::size_t i = 0; i < world.ids.size(); ++i)
+            differing += world.ids[i] != expected->ids[i] || world.param2[i] != expected->param2[i];
+        EXPECT_EQ(differing, 0);
+    }
+}
+
+// One visit makes its own chunk and no other, however far its hooks reach.
+TEST(Mapgen, AHookThatReachesFarMakesOneChunkAndIsToldInTheLog) {
+    const auto reaches_far = [](Core& core) {
         core.hooks.on_generated.add([&core](const GeneratedChunk& chunk) {
-            core.world.set_node({chunk.area.min.x, chunk.area.max.y + 1, chunk.area.min.z},
-                                "default:mese");
+            for (int x = chunk.area.max.x + 1; x < chunk.area.max.x + 1000; x += host::CHUNK_SIZE)
+                core.world.set_node({x, chunk.area.min.y, chunk.area.min.z}, "default:mese");
+            const Cell chest = chunk.area.max + Cell{1, 0, 0};
+            core.world.set_node(chest, "default:chest");
+            core.world.get_inventory(chest).set_stack("main", 0,
+                                                      core.items.stack("default:apple 3"));
         });
     };
-    Land land(1, {{"mg_name", "biomes"}}, marks_above);
+    Land land(1, {{"mg_name", "biomes"}}, reaches_far);
     land.load({{0, 0, 0}, {0, 0, 0}});
-    ASSERT_EQ(land.chunks.size(), 9u);
-    EXPECT_EQ(land.node_at({-32, 48, -32}), "default:mese");
-    EXPECT_EQ(land.count({{-32, 48, -32}, {-32, 767, -32}}, "default:mese"), 8);
+    EXPECT_EQ(land.chunks.size(), 1u);
+    EXPECT_EQ(land.engine().parts().map.blocks().size(), 125u);
+    EXPECT_THAT(land.log(LogLevel::warning),
+                ElementsAre("The generation hook of module test for the chunk at (-32,-32,-32) "
+                            "reaches (128,-32,-32), past the chunks beside it: there it reads "
+                            "\"ignore\" and writes nothing"));
+    // What it wrote in the chunk beside it waits for that chunk, through a restart.
+    land.restart();
+    land.load({{48, -32, -32}, {48, -32, -32}});
+    EXPECT_EQ(land.node_at({48, -32, -32}), "default:mese");
+    EXPECT_THAT(land.list_at({48, 47, 47}), Contains("default:apple 3"));
+}
+
+// Nor does a hook that breaks off leave its chunk's numbers, or its reach, to the game.
+TEST(Mapgen, AHookThatBreaksOffLeavesTheGameAsItWas) {
+    Land land(1, {{"mg_name", "biomes"}}, [](Core& core) {
+        core.hooks.on_generated.add([](const GeneratedChunk&) { throw 7; });
+    });
+    Random before = land.core().random;
+    EXPECT_THROW(land.load({{0, 0, 0}, {0, 0, 0}}), int);
+    EXPECT_EQ(land.core().random.bits(), before.bits());
+    EXPECT_TRUE(land.core().world.get_node({0, 100, 0}).is_ignore());
+    EXPECT_EQ(land.engine().parts().map.blocks().size(), 125u);
 }
 
 // What a hook reaches past the top of the map, in its own chunk or in one that would be made for

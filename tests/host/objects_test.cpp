@@ -1,4 +1,5 @@
 #include "tests/host/host_test.h"
+#include "tests/support/map_faces.h"
 
 namespace tesselund::testing {
 namespace {
@@ -50,6 +51,40 @@ TEST_F(Objects, StepUpOnlyWithinTheirStepHeightAndSlideAlongWalls) {
     EXPECT_EQ(low.get_velocity(), (Vector{0, 0, 1}));
     EXPECT_LT(distance(high.get_pos(), {3.2, 0.3, 0}), 1e-9);
     EXPECT_LT(distance(late.get_pos(), {6, 0.3, 7}), 1e-9);
+}
+
+// A body put partly into a wall, or past a side of the map, is shoved out of it and falls along it:
+// neither the wall nor what lies beyond the edge holds it up.
+TEST_F(Objects, PutPartlyIntoAWallFallAlongItToTheFloor) {
+    fill({{5, 0, -5}, {5, 5, 5}}, "test:stone");
+    struct Wall {
+        std::string name;
+        Cell out;
+        // The cell beside the wall, above the floor.
+        Cell beside;
+    };
+    std::vector<Wall> walls = {{"a wall", {1, 0, 0}, {4, 0, 0}}};
+    for (const MapFace& face : MAP_FACES) {
+        if (face.out.y == 0) walls.push_back({face.name, face.out, face.edge()});
+    }
+    const Player ann(*this, "ann");
+    for (const Wall& wall : walls) {
+        SCOPED_TRACE(wall.name);
+        const Cell floor = wall.beside.below();
+        load(Area::around(floor, 3).overlap(MAP_AREA));
+        fill(Area{floor - Cell{2, 0, 2}, floor + Cell{2, 0, 2}}.overlap(MAP_AREA), "test:stone");
+        ann.go(wall.beside);
+        const ObjectRef body =
+            thrown(Position(wall.beside.above(2)) + Position(wall.out) * 0.35, {});
+        step(3);
+        const Position pos = body.get_pos();
+        EXPECT_NEAR(pos.y, floor.y + 0.8, 1e-9);
+        EXPECT_EQ(body.get_velocity().y, 0);
+        // Its box touches the wall and reaches no further.
+        const Vector off = pos - Position(wall.beside);
+        EXPECT_NEAR(off.x * wall.out.x + off.z * wall.out.z, 0.2, 1e-6);
+        body.remove();
+    }
 }
 
 TEST_F(Objects, RefuseABodyOrStepLargerThanTheHostServes) {

@@ -234,6 +234,78 @@ TEST_F(Storage, AWorldThatLostItsConfigurationIsGivenNoOtherSeed) {
     EXPECT_THAT([&] { begin(); }, ThrowsMessage<Error>(HasSubstr("world.conf is missing")));
 }
 
+// The game writes each key once, so a line added later cannot change what the land was made with.
+TEST_F(Storage, AWorldsConfigurationIsToldWhereItIsWrongAndItsFirstLinesHold) {
+    begin();
+    stop();
+    const std::string file = world_path() + "/world.conf";
+    replace_file(file,
+                 *read_file(file) +
+                     "junk\nmg_name = v6\nmg_nmae = v6\nload_mod_a = yes\nload_mod_b = false\n");
+    begin();
+    EXPECT_EQ(engine().world_config().mg_name, "void");
+    EXPECT_THAT(engine().world_config().modules, ElementsAre(Pair("a", false), Pair("b", false)));
+    EXPECT_THAT(log(LogLevel::warning),
+                ElementsAre(file + ", line 4: this is no `key = value` line; it is passed over",
+                            file + ", line 5: \"mg_name\" is given again, after line 2; this line "
+                                   "is passed over",
+                            file + ", line 6: \"mg_nmae\" is no key of a world; nothing reads it",
+                            file + R"(, line 7: load_mod_a = "yes" is neither true nor false; it )"
+                                   "counts as false"));
+}
+
+// Land of another kind would be made beside the old, or a new world of a kind nobody asked for.
+TEST_F(Storage, AGeneratorThatIsNotThereStopsTheStart) {
+    EXPECT_THAT(
+        [&] {
+            begin({}, {{"mg_name", "vodi"}});
+        },
+        ThrowsMessage<Error>(HasSubstr(
+            R"(the settings: mg_name names the map generator "vodi", which does not exist)")));
+    EXPECT_TRUE(std::filesystem::is_empty(world_path()));
+    begin();
+    stop();
+    const std::string file = world_path() + "/world.conf";
+    replace_file(file, replace_all(*read_file(file), "void", "nonsense"));
+    EXPECT_THAT([&] { begin(); },
+                ThrowsMessage<Error>(HasSubstr(file + R"( names the map generator "nonsense")")));
+}
+
+TEST(DocumentedSettings, TellWhatNothingReadsAndWhatCannotBeMeant) {
+    host::DocumentedSettings documented;
+    documented.add("flag", {.type = "bool", .may_be_empty = true});
+    documented.add("count", {.type = "int"});
+    documented.add("port", {.type = "int", .may_be_empty = true});
+    documented.add("speed", {.type = "float"});
+    documented.add("mode", {.type = "enum", .values = {"bones", "drop"}});
+    documented.add("text", {.type = "string"});
+    documented.add_family("_chance", {.type = "int", .may_be_empty = true});
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"flag", "true", ""},
+        {"flag", "OFF", ""},
+        {"flag", "2", ""},
+        {"flag", "maybe", R"(flag = "maybe" is neither true nor false; it counts as false)"},
+        {"flag", "", R"(flag = "" is neither true nor false; it counts as false)"},
+        {"count", "-3", ""},
+        {"count", "1.5", R"(count = "1.5" is no whole number)"},
+        {"count", "", R"(count = "" is no whole number)"},
+        {"port", "", ""},
+        {"speed", "0.25", ""},
+        {"speed", "fast", R"(speed = "fast" is no number)"},
+        {"mode", "drop", ""},
+        {"mode", "Drop", R"(mode = "Drop" is not one of bones, drop)"},
+        {"text", "any thing", ""},
+        {"mobs:cow_chance", "3", ""},
+        {"mobs:cow_chance", "often", R"(mobs:cow_chance = "often" is no whole number)"},
+        {"_chance", "3", R"("_chance" is no setting of the game; nothing reads it)"},
+        {"creative_mod", "true", R"("creative_mod" is no setting of the game; nothing reads it)"},
+    };
+    for (const auto& [key, value, mistake] : cases) {
+        EXPECT_EQ(documented.mistake(key, value).value_or(""), mistake) << key << " = " << value;
+        EXPECT_EQ(host::DocumentedSettings().mistake(key, value), std::nullopt);
+    }
+}
+
 TEST_F(Storage, SettingsKeepAnyTextAndTheOperatorsComments) {
     const std::string path = world_path() + "/settings.conf";
     replace_file(path, "# mine\nplain = old\nother=1\n");

@@ -126,7 +126,7 @@ void Game::fire_timer(Cell cell, std::optional<double> elapsed) {
 }
 
 void Game::run_rules(Cell cell, std::optional<std::string_view> label) {
-    load(Area::around(cell, BLOCK_SIZE));
+    load(Area::around(cell, BLOCK_SIZE).overlap(MAP_AREA));
     const host::Parts& parts = engine_->parts();
     for (const AbmDefinition& rule : core().rules.registered_abms()) {
         if ((label && rule.label != *label) ||

@@ -6,10 +6,15 @@ namespace tesselund::builtin {
 
 bool kv_put(Environment& environment, std::string_view key, const Value& value,
             std::string_view database) {
+    return kv_put(environment, key, value, database, value);
+}
+
+bool kv_put(Environment& environment, std::string_view key, const Value& value,
+            std::string_view database, const Value& shown) {
     const std::optional<std::string> text = environment.json.write_json(value);
     if (!text) {
         environment.log.error("kv_put: Error in json serialize key=", key,
-                              " value=", serialize(value));
+                              " value=", serialize(shown));
         return false;
     }
     return environment.key_value_store.put(database, key, *text);

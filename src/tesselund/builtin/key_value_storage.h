@@ -11,6 +11,10 @@ namespace tesselund::builtin {
 bool kv_put(Environment& environment, std::string_view key, const Value& value,
             std::string_view database = "");
 
+// The same, but a value that JSON cannot hold is logged as `shown`, which leaves out its secrets.
+bool kv_put(Environment& environment, std::string_view key, const Value& value,
+            std::string_view database, const Value& shown);
+
 // Nothing for a key that was never written, or whose text is no JSON.
 Value kv_get(Environment& environment, std::string_view key, std::string_view database = "");
 

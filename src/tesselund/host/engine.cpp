@@ -43,6 +43,7 @@ void Engine::start() {
     parts.new_files.keep();
     parts.core.log.action("The server starts: world ", parts.options.world_path.string(),
                           ", version ", VERSION);
+    for (const std::string& problem : parts.config.problems) parts.core.log.warning(problem);
     report_setting_problems(parts.settings, parts.core.log);
 }
 
@@ -81,7 +82,6 @@ bool Engine::save() {
     unsaved_seconds_ = 0;
     parts.time.run_calls_holding_items();
     try {
-        parts.database.check_in_place();
         parts.database.transaction([&] {
             parts.time.write(parts.database);
             parts.loader.write();

@@ -43,14 +43,14 @@ struct Parts {
 
     HostClock clock{options.seed};
     JsonCodec json;
-    KeyValues key_values{database};
+    KeyValues key_values{database, journal};
     Timekeeper time{core, clock, database};
 
     Map map;
     TraitTable traits{core};
     Light light{map, traits};
     std::unique_ptr<Generator> generator;
-    BlockLoader loader{core, database, map, light, time};
+    BlockLoader loader{core, journal, database, map, light, time};
     Liquids liquids{core, map, traits};
     Heat heat{core, map, traits};
     WorldMap world{*this, core, map};

@@ -7,7 +7,7 @@ namespace tesselund::host {
 
 Worker::Worker(Core& core, Journal& journal, SettingsFile& settings,
                std::optional<std::uint64_t> seed)
-    : core_(core), services_(seed), environment_(services_.with(journal, settings)) {}
+    : core_(core), services_(journal, seed), environment_(services_.with(settings)) {}
 
 void Worker::handle_async(WorkerEnvironment::Job job, const Value& parameter,
                           std::function<void(const Value& result)> done) {

@@ -87,8 +87,19 @@ struct Core : Environment, GameServices {
 // Puts a dropped item into the world. The handle is empty when none could be made.
 ObjectRef add_item(Core& core, Position pos, const ItemStack& stack);
 
+// Puts the stack into the world as dropped items of one full stack at most, each at the place that
+// `where` gives, and gives back what the world did not take.
+ItemStack add_items(Core& core, ItemStack stack, const std::function<Position()>& where);
+
 // Adds the stack to the player's list "main", and drops at `pos` what does not fit.
 void give_or_drop(Core& core, ObjectRef player, ItemStack stack, Position pos);
+
+// Puts into the player's hand what an item's callback made of the wielded stack `handed_out`.
+// Meanwhile the slot itself may have changed: a penalty or a death empties it, or items are added.
+// That change stands, and what the callback did to its copy is applied to it. An emptied hand takes
+// an item of another kind that the callback made, but not the item that left it.
+void put_in_hand(Core& core, ObjectRef player, const ItemStack& handed_out,
+                 const ItemStack& result);
 
 void record_protection_violation(Core& core, Position pos, std::string_view name);
 

@@ -102,7 +102,27 @@ bool keep_owner_and_mode(int file, const struct stat& old) {
     return ::fchmod(file, old.st_mode & 07777) == 0;
 }
 
+std::optional<std::pair<std::uint64_t, std::uint64_t>> identity_of(
+    const std::filesystem::path& path) {
+    struct stat status = {};
+    if (::stat(path.c_str(), &status) != 0) return std::nullopt;
+    return std::pair<std::uint64_t, std::uint64_t>(status.st_dev, status.st_ino);
+}
+
 }  // namespace
+
+PathIdentity::PathIdentity(std::filesystem::path path)
+    : path_(std::move(path)), identity_(identity_of(path_)) {}
+
+void PathIdentity::check(std::string_view refused) const {
+    const auto now = identity_of(path_);
+    if (now == identity_) return;
+    if (!now) {
+        throw Error(concat(refused, path_.string(),
+                           " is gone: it was moved or removed while the game had it open"));
+    }
+    throw Error(concat(refused, path_.string(), " was replaced while the game had it open"));
+}
 
 std::optional<std::string> read_file(const std::filesystem::path& path, std::size_t largest) {
     // Looked at before it is opened, since opening a device may already do something to it.

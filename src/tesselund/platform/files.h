@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -21,6 +22,24 @@ constexpr std::size_t LARGEST_FILE = std::size_t(64) << 20;
 // `largest` bytes and any other failure raise an error with the path and the reason.
 std::optional<std::string> read_file(const std::filesystem::path& path,
                                      std::size_t largest = LARGEST_FILE);
+
+// What a path leads to at the moment it is made, so that a store writes there only while the path
+// still leads to that file or folder: one that was moved, removed or put back from a copy
+// meanwhile is not the one the store read, and what it wrote there would be lost or written over
+// another's.
+class PathIdentity {
+public:
+    explicit PathIdentity(std::filesystem::path path);
+
+    // Raises an error that names the path and says what became of it, after `refused` (what could
+    // not be done because of it).
+    void check(std::string_view refused = "") const;
+
+private:
+    std::filesystem::path path_;
+    // The device and the file number; none when nothing was there.
+    std::optional<std::pair<std::uint64_t, std::uint64_t>> identity_;
+};
 
 enum class Readers { everyone, owner };
 

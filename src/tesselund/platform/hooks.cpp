@@ -4,6 +4,7 @@ namespace tesselund {
 
 Hooks::Hooks(const Modules& modules)
     : globalstep(modules),
+      on_mods_loaded(modules),
       on_shutdown(modules),
       on_generated(modules),
       on_prejoinplayer(modules),

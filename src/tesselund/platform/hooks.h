@@ -50,6 +50,8 @@ struct Hooks {
     explicit Hooks(const Modules& modules);
 
     HookList<void(double dtime)> globalstep;
+    // Once, when every module has loaded.
+    HookList<void()> on_mods_loaded;
     // Before the players leave and the last save is made.
     HookList<void()> on_shutdown;
     HookList<void(const GeneratedChunk&)> on_generated;

@@ -82,6 +82,7 @@ void Modules::load(Core& core, std::vector<Module> modules) {
     }
     current_.clear();
     core.items.finish_loading();
+    for (const auto& hook : core.hooks.on_mods_loaded) hook.call();
 }
 
 bool Modules::is_installed(std::string_view name) const {

@@ -137,6 +137,9 @@ struct Area {
     constexpr bool operator==(const Area&) const = default;
 };
 
+// Every cell of the map.
+inline constexpr Area MAP_AREA = Area::around({}, MAP_LIMIT);
+
 // A box of real coordinates, around a node's centre or an object's position.
 struct Box {
     double x1 = 0, y1 = 0, z1 = 0, x2 = 0, y2 = 0, z2 = 0;

@@ -10,6 +10,10 @@ std::optional<bool> Settings::get_bool(std::string_view key) const {
            to_number(word).value_or(0) != 0;
 }
 
+std::string Settings::origin_of(std::string_view) const {
+    return "the settings";
+}
+
 std::optional<double> Settings::get_number(std::string_view key) const {
     return to_number(get(key).value_or(""));
 }

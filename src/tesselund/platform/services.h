@@ -36,6 +36,8 @@ public:
     // The host's default where it has one and the key is not set.
     virtual std::optional<std::string> get(std::string_view key) const = 0;
     virtual void set(std::string_view key, std::string_view value) = 0;
+    // Where the value in force was given, such as a file and its line, for a message about it.
+    virtual std::string origin_of(std::string_view key) const;
 
     // "true", "yes", "y", "on" and numbers other than 0 are on; any other text is off.
     std::optional<bool> get_bool(std::string_view key) const;

@@ -11,7 +11,8 @@ void load_static_spawn(Core& core) {
     };
     if (const std::string text = core.settings.get("static_spawnpoint").value_or("");
         !text.empty() && !spawn_point()) {
-        core.log.warning("The setting static_spawnpoint is no position in the map: ", quote(text));
+        core.log.warning(core.settings.origin_of("static_spawnpoint"),
+                         ": static_spawnpoint = ", quote(text), " is no position in the map");
     }
     const auto put_at_spawn = [spawn_point](ObjectRef player) {
         if (const auto pos = spawn_point()) player.set_pos(*pos);

@@ -1,5 +1,9 @@
 // The host's map. Nothing here loads any of it: a cell that is not loaded reads as "ignore", and
 // writing to it does nothing.
+//
+// Beyond the map's edge no block will ever load. Its cells read as "ignore" too, but they are no
+// land that is still loading, and no rule waits for them: the game takes them for solid ground that
+// nothing enters, feeds or lights, and searches never find them.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +19,14 @@
 #include "tesselund/platform/schematic.h"
 
 namespace tesselund {
+
+// Whether a cell that reads as that node lies in a block of the map that is still to load.
+constexpr bool is_unloaded(Cell cell, ContentId id) {
+    return id == CONTENT_IGNORE && is_in_map(cell);
+}
+// Whether a cell that reads as that node bears what falls onto it: a walkable node, or the ground
+// beyond the map's edge.
+bool is_ground(Cell cell, NodeRecord node);
 
 // A hint with a write: how much of its own upkeep, such as light, the host may put off.
 enum class Speed { normal = 0, fast = 1, fastest = 2 };
@@ -61,6 +73,7 @@ public:
     virtual ~World() = default;
 
     virtual NodeRecord get_node(Cell) const = 0;
+    // Nothing where the map is not loaded; beyond its edge, "ignore".
     std::optional<NodeRecord> get_node_or_nil(Cell cell) const;
     // Runs the old node's destruct callbacks, drops its metadata and timer, and runs the new node's
     // `on_construct`. False when nothing was written.
@@ -93,7 +106,8 @@ public:
     // The seconds left.
     virtual std::optional<double> get_timer(Cell) const = 0;
 
-    // From 0 to 15, which only the full sun gives; now, or at that time of day.
+    // From 0 to 15, which only the full sun gives; now, or at that time of day. Nothing where the
+    // map is not loaded. Above the map lies the open sky, and beside and below it the dark.
     std::optional<int> get_node_light(Cell cell, std::optional<double> time_of_day = {}) {
         return do_get_node_light(cell, time_of_day);
     }

@@ -15,6 +15,7 @@ namespace {
 using namespace builtin;
 
 namespace fs = std::filesystem;
+using ::testing::AllOf;
 using ::testing::ThrowsMessage;
 
 class Accounts : public GameTest {
@@ -53,7 +54,9 @@ TEST_P(EitherStore, KeepsPasswordPrivilegesAndLoginAcrossARestart) {
 }
 
 TEST_P(EitherStore, MakesAMissingAccountFromTheDefaults) {
-    open({{"default_privs_creative", "fly, give,"}, {"default_password", "welcome"}});
+    open({{"default_privs", "interact, ,shout"},
+          {"default_privs_creative", "fly, give,"},
+          {"default_password", "welcome"}});
     set_player_password(core(), "ann", "");
     EXPECT_EQ(privs("ann"), "interact,shout");
     core().settings.set("creative_mode", "true");
@@ -133,13 +136,18 @@ TEST_F(AccountFile, EncodesNames) {
 TEST_F(AccountFile, SkipsInvalidLinesAndIsRewrittenForItsOwnerAlone) {
     replace_file(
         file(),
-        "ab+cd:h:shout, fly:86400:extra\n\nbad:\"hash\n:h:\ncat:::soon\ndan:old:\ndan:new:zoom\r");
+        "ab+cd:h:shout, fly:86400:extra\n\nbad:\"hash\n:h:\ncat:::soon\ndan:old:\ndan:new:zoom\r\n"
+        "eve:h:\r\nfay:h:interact, ,shout\n");
     start();
     EXPECT_THAT(console(), ElementsAre(R"(Invalid line in auth.txt:3 "bad:\"hash")",
                                        R"(Invalid line in auth.txt:4 ":h:")"));
+    EXPECT_EQ(privs("eve"), "");
+    EXPECT_EQ(privs("fay"), "interact,shout");
 
     set_player_password(core(), "cat", "purr");
-    EXPECT_EQ(read_file(file()), "ab+cd:h:fly,shout:86400\ncat:purr::\ndan:new:zoom:\n");
+    EXPECT_EQ(
+        read_file(file()),
+        "ab+cd:h:fly,shout:86400\ncat:purr::\ndan:new:zoom:\neve:h::\nfay:h:interact,shout:\n");
     EXPECT_EQ(fs::status(file()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
@@ -152,23 +160,30 @@ TEST_F(AccountFile, RefusesWhatWouldBreakALineBeforeAnythingChanges) {
         EXPECT_THROW(set_player_privs(core(), name, {"a:b"}), Error);
         EXPECT_THROW(set_player_privs(core(), name, {"a\neve"}), Error);
         EXPECT_THROW(set_player_privs(core(), name, {"a,server"}), Error);
+        EXPECT_THROW(set_player_privs(core(), name, {"fly", ""}), Error);
+        EXPECT_THROW(set_player_privs(core(), name, {" fly"}), Error);
     }
     handler().set_password("ann", handler().get_auth("ann")->password);
     EXPECT_EQ(read_file(file()), "ann:h:shout:\n");
 }
 
-TEST_F(AccountFile, StaysWholeWhenAWriteFailsAndCatchesUpLater) {
+TEST_F(AccountFile, StaysWholeWhenAWriteFailsAndMakesNoChangeThatIsNotWritten) {
     replace_file(file(), "ann:h:shout:\n");
     start();
     {
         const FileSizeLimit full_disk(4);
         EXPECT_THAT([&] { set_player_privs(core(), "ann", {"fly"}); },
                     ThrowsMessage<Error>(HasSubstr("auth.txt could not be written: ")));
+        // Refused once, a new player is not let in at the next try either.
+        for (int tries = 0; tries < 2; ++tries) EXPECT_THROW(join("eve", "pw"), Error);
+        take_errors();
     }
     EXPECT_EQ(read_file(file()), "ann:h:shout:\n");
+    EXPECT_EQ(privs("ann"), "shout");
+    EXPECT_FALSE(handler().get_auth("eve"));
 
     set_player_password(core(), "ann", "new");
-    EXPECT_EQ(read_file(file()), "ann:new:fly:\n");
+    EXPECT_EQ(read_file(file()), "ann:new:shout:\n");
 }
 
 TEST_F(AccountFile, ReloadKeepsTheAccountsWhenTheFileIsMissingOrUnreadable) {
@@ -252,17 +267,26 @@ TEST_F(KeyValueAccounts, ARenameThatFailsIsNotLoggedAsDone) {
 }
 
 TEST_F(KeyValueAccounts, AFailedWriteIsAnErrorAndChangesNothing) {
-    join("ann");
+    join("ann", "secret");
     refuse_writes(true);
     EXPECT_THROW(set_player_privs(core(), "ann", {"fly"}), Error);
     refuse_writes(false);
-    take_errors();
+    EXPECT_THAT(take_errors(), ElementsAre(HasSubstr("\"auth_ann\" of the key-value store "
+                                                     "\"players_auth\" could not be written")));
+    // JSON holds no text that is not UTF-8. The line leaves out the password's hash.
+    EXPECT_THROW(set_player_privs(core(), "ann", {"\xff"}), Error);
+    EXPECT_THAT(take_errors(),
+                ElementsAre(AllOf(StartsWith("kv_put: Error in json serialize key=auth_ann value="),
+                                  HasSubstr("privileges"), Not(HasSubstr("argon2")))));
     EXPECT_EQ(privs("ann"), "interact,shout");
 }
 
 TEST_F(KeyValueAccounts, AreCachedUntilAReload) {
-    write_record("ann", R"({"password": "", "privileges": {"fly": true, "zoom": false}})");
+    write_record("ann", R"({"password": "", "privileges": {"fly": true, "zoom": false},
+                            "last_login": 86400.7})");
     EXPECT_EQ(privs("ann"), "fly");
+    // The second that it falls in.
+    EXPECT_EQ(handler().get_auth("ann")->last_login, 86400);
     write_record("ann", R"({"password": "", "privileges": "fly"})");
     EXPECT_EQ(privs("ann"), "fly");
     EXPECT_TRUE(auth_reload(core()));
@@ -286,8 +310,26 @@ TEST_F(KeyValueAccounts, NoNameIsFreeToTakeBecauseItsAccountCannotBeRead) {
     fs::create_directory(file());
     EXPECT_THROW(handler().get_auth("ann"), Error);
     fs::remove(file());
-    write_record("ann", R"({"privileges": {"server": true}})");
-    EXPECT_THROW(handler().get_auth("ann"), Error);
+
+    const std::string damaged[] = {
+        "not json",
+        R"({"password": "", "privileges": )" + std::string(100'000, '['),
+        R"({"privileges": {"server": true}})",
+        "null",
+        R"(["password", ""])",
+    };
+    for (const std::string& record : damaged) {
+        write_record("ann", record);
+        // The import, at the first use after a start, passes over it too.
+        replace_file(file(), "ann::server\n");
+        restart();
+        EXPECT_THROW(join("ann"), Error);
+        EXPECT_THAT(take_errors(), ElementsAre(HasSubstr("account of player 'ann' is damaged")));
+        EXPECT_THROW(set_player_password(core(), "ann", ""), Error);
+        EXPECT_THROW(set_player_privs(core(), "ann", {"server"}), Error);
+        EXPECT_EQ(core().key_value_store.get("players_auth", "auth_ann"), record);
+        EXPECT_THAT(console(), Contains("Player [ann] already converted, skipping"));
+    }
 }
 
 }  // namespace

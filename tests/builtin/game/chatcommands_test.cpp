@@ -63,6 +63,12 @@ TEST_F(Dispatcher, LogsWhoRanWhatOnceAndNoSecret) {
         {"/set -n default_password hunter2",
          "ann runs /set -n default_password (a secret is not shown)"},
         {"/set -n password_hint hunter2", "ann runs /set -n password_hint hunter2"},
+        // Mistyped, or a setting named "-n": what follows a secret setting's name is its value.
+        {"/set -n  default_password hunter2",
+         "ann runs /set -n  default_password (a secret is not shown)"},
+        {"/set -n -n default_password hunter2",
+         "ann runs /set -n -n default_password (a secret is not shown)"},
+        {"/set default_password", "ann runs /set default_password"},
         {"/login ann hunter2", "ann runs /login ann (a secret is not shown)"},
         {"/login ann", "ann runs /login ann"},
         {"/kick bob now", "ann runs /kick bob now"},

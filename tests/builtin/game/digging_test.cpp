@@ -71,21 +71,6 @@ TEST_F(Digging, IsRefusedByProtectionWhichMayDisarmTheDigger) {
     EXPECT_EQ(ann.count("test:pick"), 0);
 }
 
-TEST_F(Digging, AfterUseDecidesWhatStaysInTheHandUnlessTheToolLeftIt) {
-    bool disarm = false;
-    change("test:pick", [&](ItemDefinition& pick) {
-        pick.after_use = [&](ItemStack, ObjectRef digger, auto&&...) {
-            if (disarm) digger.set_wielded_item({});
-            return stack("test:bowl");
-        };
-    });
-    dig_ore();
-    EXPECT_EQ(ann.wielded(), "test:bowl");
-    disarm = true;
-    dig_ore();
-    EXPECT_EQ(ann.count("test:bowl"), 0);
-}
-
 TEST_F(Digging, TellsDropHandlerCallbackAndHooksInOrderWithTheOldMetadata) {
     Texts calls;
     change("test:ore", [&](ItemDefinition& ore) {

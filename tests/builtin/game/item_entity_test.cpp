@@ -56,6 +56,30 @@ TEST_F(DroppedItems, AnOverFullStackGoesOutAsFullStacks) {
     EXPECT_THAT(stacks(), ElementsAre("test:gem 99", "test:gem 99", "test:gem 51"));
 }
 
+TEST_F(DroppedItems, ADropWithoutAPlayerGivesBackWhatTheWorldDidNotTake) {
+    struct Case {
+        int made;
+        NewStack returned;
+        Texts dropped;
+    };
+    const Case cases[] = {
+        {0, std::nullopt, {}},
+        {1, stack("test:gem 151"), {"test:gem 99"}},
+        {2, stack("test:gem 52"), {"test:gem 99", "test:gem 99"}},
+    };
+    int room = 0;
+    core().actions.spawn_item = [&, spawn = core().actions.spawn_item](Position pos,
+                                                                       const ItemStack& item) {
+        return room-- > 0 ? spawn(pos, item) : ObjectRef();
+    };
+    for (const Case& each : cases) {
+        for (const ObjectRef item : entities()) item.remove();
+        room = each.made;
+        EXPECT_EQ(item_drop(core(), stack("test:gem 250"), {}, SPOT), each.returned);
+        EXPECT_EQ(stacks(), each.dropped);
+    }
+}
+
 TEST_F(DroppedItems, TheDropperKeepsWhatCannotBeDropped) {
     EXPECT_FALSE(item_drop(core(), stack("test:gem"), ann.object(), {9000, 0, 0}));
     EXPECT_FALSE(item_drop(core(), stack("test:gem"), {}, {9000, 0, 0}));
@@ -93,6 +117,12 @@ TEST_F(DroppedItems, CountTheTimeStoredOnlyForASavedRecord) {
         EXPECT_EQ(item.stack().to_string(), c.itemstring);
         EXPECT_EQ(item.age, c.age);
     }
+}
+
+TEST_F(DroppedItems, CarryNoMoreThanAFullStackOfTheItemAlone) {
+    for (const char* item : {"test:gem 150 0 red", "test:pick 3 500", "test:gem 99 0 red"})
+        add_item(core(), SPOT, stack(item));
+    EXPECT_THAT(stacks(), ElementsAre("test:gem 99", "test:pick", "test:gem 99 0 red"));
 }
 
 TEST_F(DroppedItems, MergeIntoARestingStackAsFarAsItHasRoom) {

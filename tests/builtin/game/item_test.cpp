@@ -40,6 +40,80 @@ TEST_F(ItemDefaults, FollowActionsThatAreReplacedLater) {
     EXPECT_EQ(node_at(FLOOR), "test:stone");
 }
 
+// Each callback empties or fills the wielded slot itself before it answers, as a penalty, a death
+// or the callback's own work may. What the slot became stands, and the answer is applied to it.
+TEST_F(ItemDefaults, TheAnswerOfEveryItemCallbackBecomesTheHandAsFarAsTheSlotAllows) {
+    struct Case {
+        const char *slot_becomes, *result, *hand;
+        int bowls;
+    };
+    const Case cases[] = {
+        {"test:gem 5", "test:bowl", "test:bowl", 1},
+        {"", "test:bowl", "test:bowl", 1},
+        // The gems went elsewhere, and would be there twice.
+        {"", "test:gem 4", "", 0},
+        {"test:gem 7", "test:gem 4", "test:gem 6", 0},
+        {"test:ice", "test:bowl", "test:ice", 1},
+    };
+    Case now{};
+    const auto meddle = [&](ObjectRef user) -> NewStack {
+        user.set_wielded_item(stack(now.slot_becomes));
+        return stack(now.result);
+    };
+    struct Path {
+        const char* name;
+        std::function<void(ItemDefinition&)> answer;
+        std::function<void()> act;
+    };
+    const Path paths[] = {
+        {"place",
+         [&](ItemDefinition& gem) {
+             gem.on_place = [&](ItemStack, ObjectRef user, const PointedThing&) {
+                 return meddle(user);
+             };
+         },
+         [&] { ann.place(FLOOR); }},
+        {"secondary use",
+         [&](ItemDefinition& gem) {
+             gem.on_secondary_use = [&](ItemStack, ObjectRef user) { return meddle(user); };
+         },
+         [&] { ann.use(); }},
+        {"use",
+         [&](ItemDefinition& gem) {
+             gem.on_use = [&](ItemStack, ObjectRef user, const PointedThing&) {
+                 return meddle(user);
+             };
+         },
+         [&] { ann.use(); }},
+        {"drop",
+         [&](ItemDefinition& gem) {
+             gem.on_drop = [&](ItemStack, ObjectRef user, Position) { return meddle(user); };
+         },
+         [&] { ann.drop(); }},
+        {"dig",
+         [&](ItemDefinition& gem) {
+             gem.after_use = [&](ItemStack, ObjectRef digger, auto&&...) { return meddle(digger); };
+         },
+         [&] {
+             set(SPOT, "test:stone");
+             ann.dig(SPOT);
+         }},
+    };
+    // The main list's first free slot is not the hand.
+    ann.wield(3);
+    for (const Path& path : paths) {
+        change("test:gem", path.answer);
+        for (const Case& each : cases) {
+            now = each;
+            ann.inventory().take_all("main");
+            ann.hold("test:gem 5");
+            path.act();
+            EXPECT_EQ(ann.wielded(), each.hand) << path.name << ": " << each.slot_becomes;
+            EXPECT_EQ(ann.count("test:bowl"), each.bowls) << path.name << ": " << each.slot_becomes;
+        }
+    }
+}
+
 TEST(InventoryCube, RepeatsTheFirstTextureAndEscapesOverlays) {
     EXPECT_EQ(inventorycube("a^b"), "[inventorycube{a&b{a&b{a&b");
     EXPECT_EQ(inventorycube("a", "b"), "[inventorycube{a{b{a");

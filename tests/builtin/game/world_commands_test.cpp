@@ -22,6 +22,9 @@ TEST_F(WorldCommands, SetReadsWritesAndCreatesSettings) {
             {"/set default_password", "default_password is set (a secret is not shown)"},
             {"/set default_password sesame", "default_password is set (a secret is not shown)"},
             {"/set -n Admin_Password sesame", "Admin_Password = sesame"},
+            // A setting named "-n", whose value is what the log hides.
+            {"/set -n -n default_password sesame", "-n is set (a secret is not shown)"},
+            {"/set -n  default_password sesame", "-n is set (a secret is not shown)"},
             {"/set password_hint", "password_hint = <not set>"},
             {"/admin", "The administrator of this server is ann."},
             {"/mods", "test"},
@@ -130,6 +133,14 @@ TEST_F(WorldCommands, ThatFindTheirAreaPlaceOrItemLogWhatTheyFound) {
         {"/spawnentity __builtin:item",
          {"ann invokes /spawnentity, entityname=\"__builtin:item\"",
           "ann spawns __builtin:item at (1,3,3)"}},
+        {"/give bob test:stone 5000",
+         {"ann invoked /give, stackstring=\"test:stone 5000\"",
+          "ann gives test:stone 3168 to bob"}},
+        {"/give bob test:stone",
+         {"ann invoked /give, stackstring=\"test:stone\"",
+          "ann could not give test:stone to bob: there is no room"}},
+        {"/giveme test:stone 2",
+         {"ann invoked /giveme, stackstring=\"test:stone 2\"", "ann gives test:stone 2 to ann"}},
     };
     for (const auto& [line, expected] : logged) {
         forget_events();

@@ -24,6 +24,8 @@ std::optional<char> read_escape(std::string_view text) {
 
 AuthRecord read_account(const Texts& fields) {
     AuthRecord account = {fields[password_field], string_to_privs(fields[privileges_field])};
+    // White space alone between commas, or before the line end, names no privilege.
+    account.privileges.erase("");
     if (fields.size() > last_login_field) {
         account.last_login = to_login_time(to_number(fields[last_login_field]));
     }
@@ -76,6 +78,9 @@ void check_fits_account_line(const AuthRecord& account) {
             throw Error(concat("The privilege ", quote(privilege),
                                " holds a colon, a comma or a line break"));
         }
+        if (privilege.empty() || trim(privilege) != privilege)
+            throw Error(concat("The privilege ", quote(privilege),
+                               " is empty, or begins or ends with white space"));
     }
 }
 

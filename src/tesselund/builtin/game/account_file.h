@@ -20,7 +20,8 @@ std::string uri_decode(std::string_view field);
 // Nothing for a number that is no date.
 std::optional<std::int64_t> to_login_time(std::optional<double> seconds);
 
-// Raises an error for a hash or a privilege that would break out of its field.
+// Raises an error for a hash or a privilege that would break out of its field, or not read back as
+// it was written.
 void check_fits_account_line(const AuthRecord& account);
 // With its line feed.
 std::string account_line(std::string_view name, const AuthRecord& account);

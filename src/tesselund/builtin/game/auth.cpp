@@ -48,13 +48,7 @@ public:
         }
         AuthRecord account = existing(name);
         account.privileges = privileges;
-        try {
-            store_->save(name, account);
-        } catch (const Error&) {
-            // The change may hold in memory all the same.
-            core_.server.notify_authentication_modified(name);
-            throw;
-        }
+        store_->save(name, account);
         core_.server.notify_authentication_modified(name);
     }
 
@@ -95,8 +89,12 @@ private:
     PrivilegeSet default_privileges() const {
         const Settings& settings = core_.settings;
         const std::optional<std::string> creative = settings.get("default_privs_creative");
-        if (creative && settings.is_on("creative_mode")) return string_to_privs(*creative);
-        return string_to_privs(settings.get("default_privs").value_or(""));
+        PrivilegeSet privileges = string_to_privs(creative && settings.is_on("creative_mode")
+                                                      ? *creative
+                                                      : settings.get("default_privs").value_or(""));
+        // White space alone between two commas of the setting names nothing.
+        privileges.erase("");
+        return privileges;
     }
 
     void add_implied_privileges(std::string_view name, PrivilegeSet& privileges) const {

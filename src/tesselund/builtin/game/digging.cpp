@@ -63,10 +63,9 @@ void wear_tool(Core& core, ItemStack tool, NodeRecord node, ObjectRef digger) {
     const DigParams params =
         get_dig_params(node.definition().groups, core.items.tool_capabilities(tool));
     if (const auto& after_use = core.items.definition(tool).after_use) {
-        const NewStack used = after_use(tool, digger, node, params);
-        // A tool that left the hand meanwhile, say for the digger's bones, must not return to it.
-        const bool taken_away = !tool.is_empty() && digger.get_wielded_item().is_empty();
-        if (used && !taken_away) digger.set_wielded_item(*used);
+        if (const NewStack used = after_use(tool, digger, node, params)) {
+            put_in_hand(core, digger, tool, *used);
+        }
     } else if (!is_creative(core)) {
         tool.add_wear(params.wear);
         digger.set_wielded_item(std::move(tool));

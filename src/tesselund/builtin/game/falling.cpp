@@ -29,7 +29,8 @@ bool can_fall(const Falling& falling, Cell cell, NodeRecord node) {
     const NodeRecord below = world.get_node(cell.below());
     const NodeDefinition& definition = below.definition();
     if (definition.walkable && !definition.buildable_to) return false;
-    // Or a whole dune would give way where the loaded map ends.
+    // Or a whole dune would give way where the loaded map ends. Where the map itself ends, it
+    // stands on the ground beyond.
     if (below.is_ignore()) return false;
     if (falling.floats_on(node, below)) return false;
     if (below.id() != node.id()) return true;

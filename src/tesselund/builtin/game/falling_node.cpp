@@ -60,7 +60,7 @@ void FallingNode::on_step(double dtime) {
     const Position pos = object.get_pos();
     const Cell bottom = nearest_cell(pos.below(PROBE_DEPTH));
     const NodeRecord ground = falling_.core.world.get_node(bottom);
-    if (ground.definition().walkable || (node_ && falling_.floats_on(*node_, ground))) {
+    if (is_ground(bottom, ground) || (node_ && falling_.floats_on(*node_, ground))) {
         meet(bottom, ground);
     } else if (object.get_velocity() == Vector{}) {
         // It is caught on an edge, and slips off once it is in line with the cells.

@@ -11,7 +11,10 @@ namespace {
 
 class FileAccounts final : public AccountStore {
 public:
-    explicit FileAccounts(Core& core) : core_(core), path_(auth_file_path(core)) { read(); }
+    explicit FileAccounts(Core& core)
+        : core_(core), path_(auth_file_path(core)), world_(core.server.get_worldpath()) {
+        read();
+    }
 
     const AuthRecord* find(std::string_view name) override {
         const auto found = auth_table_.find(name);
@@ -26,12 +29,18 @@ public:
 
     void check(const AuthRecord& account) const override { check_fits_account_line(account); }
 
-    // A change that cannot be written stays in memory, and goes along with the next one.
+    // A change that cannot be written is not made, in memory either: it was told as failed, and a
+    // new account would let its player in, to be lost at the end. While the world's folder is not
+    // the one that the file was read from, nothing is written: it would go over the accounts of
+    // another folder, or nowhere.
     void save(std::string_view name, const AuthRecord& account) override {
-        auth_table_.insert_or_assign(std::string(name), account);
+        world_.check("The accounts are not written: ");
+        AuthTable changed = auth_table_;
+        changed.insert_or_assign(std::string(name), account);
         std::string text;
-        for (const auto& [player, record] : auth_table_) text += account_line(player, record);
+        for (const auto& [player, record] : changed) text += account_line(player, record);
         replace_file(path_, text, Readers::owner);
+        auth_table_ = std::move(changed);
     }
 
     bool reload() override {
@@ -45,7 +54,10 @@ public:
     }
 
 private:
+    // Nor are the accounts of another folder read: once the world's own is back, the next change
+    // would write them over its accounts.
     void read() {
+        world_.check("The accounts are not read: ");
         const std::optional<std::string> text = read_file(path_);
         if (!text) {
             const auto reason = std::make_error_code(std::errc::no_such_file_or_directory);
@@ -63,6 +75,8 @@ private:
 
     Core& core_;
     std::string path_;
+    // The folder that the file was read from.
+    const PathIdentity world_;
     AuthTable auth_table_;
 };
 

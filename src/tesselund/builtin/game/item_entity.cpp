@@ -1,6 +1,5 @@
 #include "tesselund/builtin/game/item_entity.h"
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -20,7 +19,6 @@ struct DroppedItem::Shared {
     Core& core;
     double ttl;
     GroupId slippery;
-    std::vector<ObjectRef> neighbours;  // Kept for its capacity.
 };
 
 namespace {
@@ -51,7 +49,10 @@ ObjectRef spawn_item(Core& core, Position pos, const ItemStack& stack) {
 
 void DroppedItem::set_item(ItemStack stack) {
     stack_ = std::move(stack);
-    stack_.set_count(std::min(stack_.count(), stack_.stack_max()));
+    // The excess is lost, and with it the wear and metadata of the stack.
+    if (stack_.count() > stack_.stack_max()) {
+        stack_ = shared_.core.items.stack(stack_.name(), stack_.stack_max());
+    }
     object.change_properties([&](ObjectProperties& properties) {
         properties.is_visible = true;
         properties.visual = Visual::wielditem;
@@ -102,13 +103,14 @@ void DroppedItem::on_step(double dtime) {
     const World& world = shared_.core.world;
     const Position pos = object.get_pos();
     const Position probe = pos.below(PROBE_DEPTH);
-    const NodeRecord ground = world.get_node(nearest_cell(probe));
-    if (ground.is_ignore()) return set_moving(false);
+    const Cell below = nearest_cell(probe);
+    const NodeRecord ground = world.get_node(below);
+    if (is_unloaded(below, ground.id())) return set_moving(false);
 
     const Vector velocity = object.get_velocity();
     const bool slippery = ground.group(shared_.slippery) != 0;
     const bool on_ground =
-        !ground.is_registered() || (ground.definition().walkable && !slippery && velocity.y == 0);
+        !ground.is_registered() || (is_ground(below, ground) && !slippery && velocity.y == 0);
     if (on_ground) {
         // Merged into another stack, it is gone.
         if (physical_state_ && !land(probe)) return;
@@ -164,8 +166,8 @@ bool DroppedItem::has_expired() const {
 }
 
 bool DroppedItem::land(Position probe) {
-    shared_.core.objects.get_objects_inside_radius(probe, MERGE_RADIUS, shared_.neighbours);
-    for (const ObjectRef neighbour : shared_.neighbours) {
+    for (const ObjectRef neighbour :
+         shared_.core.objects.get_objects_inside_radius(probe, MERGE_RADIUS)) {
         DroppedItem* other = neighbour.entity<DroppedItem>();
         if (other && !other->physical_state_ && try_merge_with(*other)) return false;
     }

@@ -18,7 +18,8 @@ public:
     explicit DroppedItem(Shared& shared) : shared_(shared) {}
 
     const ItemStack& stack() const { return stack_; }
-    // Carries and shows the stack. What is above its `stack_max` is cut off.
+    // Carries and shows the stack. One above its `stack_max` becomes a full stack of the item
+    // alone, without wear or metadata.
     void set_item(ItemStack stack);
     // Moves items into the other. True when none are left, and this object is removed.
     bool try_merge_with(DroppedItem& other);

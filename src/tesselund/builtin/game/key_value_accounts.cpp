@@ -24,13 +24,18 @@ Value to_record(const AuthRecord& account) {
     });
 }
 
-AuthRecord to_account(std::string_view name, const Value& record) {
-    const std::optional<std::string> password = record["password"].text();
-    // To read this as the empty password would open the account to anybody.
-    if (!password) throw Error(concat("The account of player '", name, "' is damaged"));
-
-    AuthRecord account = {*password, {}, to_login_time(record["last_login"].number())};
-    for (const Value::Field& privilege : record["privileges"].fields()) {
+// A text that is no JSON, or no record with a text "password", is refused as damaged: to read it as
+// no account would let anybody take the name and write over it, and to read it as the empty
+// password would open the account to anybody.
+AuthRecord to_account(std::string_view name, const std::optional<Value>& record) {
+    const std::optional<std::string> password =
+        record ? (*record)["password"].text() : std::nullopt;
+    if (!password) {
+        throw Error(concat("The account of player '", name,
+                           "' is damaged, and is kept as it is until it is mended"));
+    }
+    AuthRecord account = {*password, {}, to_login_time((*record)["last_login"].number())};
+    for (const Value::Field& privilege : (*record)["privileges"].fields()) {
         if (privilege.value != Value(false)) account.privileges.insert(privilege.name);
     }
     return account;
@@ -38,7 +43,7 @@ AuthRecord to_account(std::string_view name, const Value& record) {
 
 class KeyValueAccounts final : public AccountStore {
 public:
-    explicit KeyValueAccounts(Core& core) : core_(core) {}
+    explicit KeyValueAccounts(Core& core) : core_(core), world_(core.server.get_worldpath()) {}
 
     const AuthRecord* find(std::string_view name) override {
         import_once();
@@ -74,23 +79,30 @@ private:
     const AuthRecord* read_auth(std::string_view name) {
         if (const auto cached = auth_table_.find(name); cached != auth_table_.end())
             return &cached->second;
-        const Value record = kv_get(core_, concat(AUTH_PREFIX, name), AUTH_DB);
-        if (!record.is_nothing()) {
-            return &auth_table_.emplace(name, to_account(name, record)).first->second;
+        if (const std::optional<std::string> text = stored_text(name)) {
+            return &auth_table_.emplace(name, to_account(name, core_.json.parse_json(*text)))
+                        .first->second;
         }
         const auto waiting = unconverted_.find(name);
         return waiting == unconverted_.end() ? nullptr : &waiting->second;
     }
 
-    // Not `kv_put`, which logs a value that it cannot encode, and with it the password's hash.
-    bool write(std::string_view name, const Value& record) {
-        const std::optional<std::string> text = core_.json.write_json(record);
-        return text && core_.key_value_store.put(AUTH_DB, concat(AUTH_PREFIX, name), *text);
+    std::optional<std::string> stored_text(std::string_view name) {
+        return core_.key_value_store.get(AUTH_DB, concat(AUTH_PREFIX, name));
     }
 
-    // While the file cannot be read every operation fails, or its names would be free to take.
+    // A record that JSON cannot hold is logged without the password's hash.
+    bool write(std::string_view name, const Value& record) {
+        Value shown = record;
+        shown.set("password", Value());
+        return kv_put(core_, concat(AUTH_PREFIX, name), record, AUTH_DB, shown);
+    }
+
+    // While the file cannot be read every operation fails, or its names would be free to take. So
+    // does it while a folder is in the world's place: its accounts are another world's.
     void import_once() {
         if (imported_) return;
+        world_.check("The accounts are not imported: ");
         const std::string path = auth_file_path(core_);
         if (const std::optional<std::string> text = read_file(path)) {
             core_.log.action("Converting auth to kv ", path, " ");
@@ -102,7 +114,8 @@ private:
     }
 
     void convert(const std::string& name, const AuthRecord& account) {
-        if (!kv_get(core_, concat(AUTH_PREFIX, name), AUTH_DB).is_nothing()) {
+        // A damaged record is kept too.
+        if (stored_text(name)) {
             core_.print(concat("Player [", name, "] already converted, skipping"));
             return;
         }
@@ -128,6 +141,8 @@ private:
     }
 
     Core& core_;
+    // The folder whose auth.txt is imported.
+    const PathIdentity world_;
     // A cache: the records that were read, and not saved since.
     AuthTable auth_table_;
     // Accounts of the file that the store refused. They still belong to their players.

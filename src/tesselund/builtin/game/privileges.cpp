@@ -31,6 +31,31 @@ constexpr BuiltinPrivilege BUILTIN_PRIVILEGES[] = {
     {"zoom", "Can zoom the camera"},
 };
 
+struct PrivilegeSetting {
+    std::string_view key;
+    // Whether "all" stands in it for the command that names every privilege.
+    bool may_say_all = false;
+};
+
+constexpr PrivilegeSetting PRIVILEGE_SETTINGS[] = {
+    {"default_privs"}, {"default_privs_creative"}, {"basic_privs", true}};
+
+// A name that no module registers is most likely mistyped, and then no new player holds what was
+// meant: without "interact" nobody can build.
+void tell_unregistered_privileges(const Core& core) {
+    for (const PrivilegeSetting& setting : PRIVILEGE_SETTINGS) {
+        const std::optional<std::string> text = core.settings.get(setting.key);
+        if (!text) continue;
+        for (const std::string& name : string_to_privs(*text)) {
+            if (registered_privileges(core).contains(name) ||
+                (setting.may_say_all && name == "all"))
+                continue;
+            core.log.warning(core.settings.origin_of(setting.key), ": ", setting.key,
+                             " names the privilege ", quote(name), ", which no module registers");
+        }
+    }
+}
+
 }  // namespace
 
 void register_privilege(Core& core, std::string_view name, PrivilegeDefinition definition) {
@@ -65,6 +90,7 @@ void load_privileges(Core& core) {
             core, row.name,
             PrivilegeDefinition{std::string(row.description), row.give_to_singleplayer});
     }
+    core.hooks.on_mods_loaded.add([&core] { tell_unregistered_privileges(core); });
 }
 
 }  // namespace tesselund::builtin

@@ -25,6 +25,8 @@ struct SettingTypeEntry {
     std::optional<Texts> values;
     // Parted by commas.
     std::optional<std::string> possible;
+    // Set on the example of a family of keys, each a name and then this ending.
+    std::optional<std::string> family_ending;
 
     bool is_category() const { return type == "category"; }
 };

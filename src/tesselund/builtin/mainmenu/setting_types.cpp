@@ -12,6 +12,8 @@ struct Declaration {
     std::string_view values;
     // The value is never shown or logged.
     bool secret = false;
+    // On the example of a family of keys: what each of them ends with.
+    std::string_view family_ending;
 };
 
 constexpr Declaration heading(std::string_view title) {
@@ -107,9 +109,12 @@ constexpr Declaration MODULES[] = {
      "1 keeps creatures from spawning in protected places."},
     {"remove_far_mobs", "bool", "false", "Remove far creatures",
      "Untamed creatures are removed when their land is unloaded, rather than by age."},
-    {"mobs_animal:cow_chance", "int", "", "Spawn chance",
-     "Each kind has such a key, its name and \"_chance\": it spawns with chance 1 in this.\n"
-     "0 stops it from spawning. While unset, the kind's own chance holds."},
+    {.key = "mobs_animal:cow_chance",
+     .type = "int",
+     .title = "Spawn chance",
+     .meaning = "Each kind has such a key, its name and \"_chance\": it spawns with chance 1 in "
+                "this.\n0 stops it from spawning. While unset, the kind's own chance holds.",
+     .family_ending = "_chance"},
 
     heading("Protection"),
     {"protector_radius", "int", "5", "Protection radius",
@@ -221,6 +226,7 @@ SettingTypeEntry entry_of(const Declaration& declared) {
     entry.comment = declared.meaning;
     entry.default_value = declared.default_value;
     if (!declared.values.empty()) entry.values = split(declared.values, ",");
+    if (!declared.family_ending.empty()) entry.family_ending = declared.family_ending;
     return entry;
 }
 

@@ -36,8 +36,6 @@ constexpr Area cells_of(Cell block) {
     return cells_of(Area{block, block});
 }
 
-inline constexpr Area MAP_AREA = Area::around({}, MAP_LIMIT);
-
 // The blocks of the map that the cells touch.
 constexpr Area blocks_of(Area cells) {
     cells = cells.overlap(MAP_AREA);

@@ -14,6 +14,10 @@ double daylight(double time_of_day) {
                      std::clamp((since_midnight - dawn) / (morning - dawn), 0.0, 1.0));
 }
 
+int sky(double time_of_day) {
+    return int(FULL_SUN * daylight(time_of_day));
+}
+
 // Only the blocks around these hold cells beyond the map's edge.
 constexpr Area INNER_BLOCKS = {blocks_of(MAP_AREA).min + Cell{1, 1, 1},
                                blocks_of(MAP_AREA).max - Cell{1, 1, 1}};
@@ -63,6 +67,7 @@ void Light::cell_changing(Block& block, CellIndex index) {
 
 std::optional<int> Light::light_at(Cell cell, double time_of_day,
                                    const std::vector<HeldLamp>& held) {
+    if (!MAP_AREA.contains(cell)) return cell.y > MAP_LIMIT ? sky(time_of_day) : 0;
     const Spot spot = {map_.block_holding(cell), index_in_block(cell)};
     if (!spot.block) return {};
     repair();

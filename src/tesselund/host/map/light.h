@@ -21,7 +21,8 @@ public:
     // Must run before a block leaves the map.
     void repair();
 
-    // Nothing where the map is not loaded. What the players hold lights it too.
+    // Nothing where the map is not loaded. Beyond its edge, the sky's light above it and none
+    // elsewhere. What the players hold lights it too.
     std::optional<int> light_at(Cell cell, double time_of_day, const std::vector<HeldLamp>& held);
 
 private:

@@ -20,7 +20,7 @@ Liquids::Content Liquids::read(Cell cell) const {
     const ContentId id = block ? block->id(index_in_block(cell)) : CONTENT_IGNORE;
     const int param2 = block ? block->param2[index_in_block(cell)] : 0;
     const NodeTraits traits = traits_[id];
-    return {id, param2, traits, level_of(traits, id, param2)};
+    return {id, param2, traits, level_of(traits, id, param2), is_unloaded(cell, id)};
 }
 
 const NodeDefinition& Liquids::definition(const Content& content) const {
@@ -101,8 +101,8 @@ void Liquids::flow_endlessly(Cell cell, const Content& liquid) {
 // A flow that can fall does only that.
 bool Liquids::spreads_sideways(Cell cell, const Content& liquid) const {
     const Content below = read(cell.below());
-    return liquid.is_source() || !(below.traits.is_floodable || below.is_same_liquid(liquid) ||
-                                   below.id == CONTENT_IGNORE);
+    return liquid.is_source() ||
+           !(below.traits.is_floodable || below.is_same_liquid(liquid) || below.is_unloaded);
 }
 
 int Liquids::level_beside(const Content& liquid) const {
@@ -116,11 +116,11 @@ int Liquids::level_fed(Cell cell, const Content& liquid) const {
     const Content above = read(cell.above());
     if (above.is_same_liquid(liquid)) return std::max(1, liquid.traits.max_level - 1);
     // Its feed may lie in the part of the map that is not loaded.
-    if (above.id == CONTENT_IGNORE) return liquid.level;
+    if (above.is_unloaded) return liquid.level;
     int fed = 0;
     for (const Cell side : SIDES) {
         const Content beside = read(cell + side);
-        if (beside.id == CONTENT_IGNORE) return liquid.level;
+        if (beside.is_unloaded) return liquid.level;
         if (beside.is_same_liquid(liquid) && spreads_sideways(cell + side, beside))
             fed = std::max(fed, level_beside(beside));
     }

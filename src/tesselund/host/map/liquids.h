@@ -28,6 +28,8 @@ private:
         int param2;
         NodeTraits traits;
         int level;
+        // It may hold a feed of the liquid, or room for it. Beyond the map's edge lies neither.
+        bool is_unloaded;
 
         bool is_source() const { return traits.flows && id == traits.source; }
         bool is_same_liquid(const Content& other) const {

@@ -25,32 +25,21 @@ bool visit_matches_in(const Block* block, Area part, NodeSet wanted, Visit& visi
     return true;
 }
 
-// A block at the map's edge, cell by cell, since what lies beyond the edge reads as not loaded.
-template <class Visit>
-bool visit_matches_at_edge(const Map& map, Area part, NodeSet wanted, Visit& visit) {
-    bool going_on = true;
-    part.for_each([&](Cell cell) {
-        if (going_on && wanted.contains(map.id_at(cell))) going_on = visit(cell);
-    });
-    return going_on;
-}
-
 // Goes on for as long as `visit` answers true, and answers whether it came to the end.
 template <class Visit>
 bool visit_matches(const Map& map, Area area, NodeSet wanted, Visit visit) {
     if (area.volume() > MAX_SEARCH_VOLUME)
         throw Error(
             concat("The area from ", area.min, " to ", area.max, " is too large to search"));
+    // Beyond the edge lies no cell to find, not even one that is still to load.
+    area = area.overlap(MAP_AREA);
+    if (area.is_empty()) return true;
     const Cell first = block_of(area.min), last = block_of(area.max);
     for (int z = first.z; z <= last.z; ++z) {
         for (int y = first.y; y <= last.y; ++y) {
             for (int x = first.x; x <= last.x; ++x) {
                 const Block* block = map.find({x, y, z});
                 const Area part = area.overlap(cells_of(Cell{x, y, z}));
-                if (part.overlap(MAP_AREA) != part) {
-                    if (!visit_matches_at_edge(map, part, wanted, visit)) return false;
-                    continue;
-                }
                 if (block ? !block->holds_any(wanted) : !wanted.contains(CONTENT_IGNORE)) continue;
                 if (!visit_matches_in(block, part, wanted, visit)) return false;
             }

@@ -8,11 +8,9 @@
 
 namespace tesselund::host {
 
-Block* WorldMap::block_holding(Cell cell) const {
-    Block* block = map_.block_holding(cell);
-    // Beyond the map's edge no hook makes a chunk either.
-    if (block || !MAP_AREA.contains(cell)) return block;
-    return parts_.loader.reach_from_hook(block_of(cell));
+Block* WorldMap::block_holding(Cell cell, Reach reach) const {
+    if (Block* block = map_.block_holding(cell)) return block;
+    return parts_.loader.reach_from_hook(cell, reach).block;
 }
 
 NodeRecord WorldMap::get_node(Cell cell) const {
@@ -23,12 +21,17 @@ NodeRecord WorldMap::get_node(Cell cell) const {
 }
 
 bool WorldMap::write(Cell cell, ContentId id, int param2, Belongings belongings) {
-    Block* block = block_holding(cell);
-    if (!block || id == CONTENT_IGNORE) return false;
+    if (id == CONTENT_IGNORE) return false;
+    BlockLoader::Reached reached = {map_.block_holding(cell), true};
+    if (!reached.block) reached = parts_.loader.reach_from_hook(cell, Reach::write);
+    const auto [block, is_in_map] = reached;
+    if (!block) return false;
     const CellIndex index = index_in_block(cell);
-    parts_.rollback.node_changing(cell, id, param2);
-    if (parts_.traits[block->id(index)].optics != parts_.traits[id].optics)
-        parts_.light.cell_changing(*block, index);
+    if (is_in_map) {
+        parts_.rollback.node_changing(cell, id, param2);
+        if (parts_.traits[block->id(index)].optics != parts_.traits[id].optics)
+            parts_.light.cell_changing(*block, index);
+    }
     block->set_id(index, id);
     block->param2.set(index, std::uint8_t(param2));
     if (belongings == Belongings::drop) {
@@ -36,7 +39,7 @@ bool WorldMap::write(Cell cell, ContentId id, int param2, Belongings belongings)
         block->timers.erase(index);
     }
     block->is_modified = true;
-    parts_.liquids.cell_changed(cell);
+    if (is_in_map) parts_.liquids.cell_changed(cell);
     return true;
 }
 
@@ -93,15 +96,18 @@ int WorldMap::do_set_node_level(Cell cell, int level, Compress compress) {
 }
 
 void WorldMap::start_timer(Cell cell, double seconds) {
-    Block* block = block_holding(cell);
+    Block* block = block_holding(cell, Reach::write);
     if (!block) return;
     block->timers[index_in_block(cell)] = {parts_.time.now(), to_microseconds(seconds)};
     block->is_modified = true;
 }
 
 void WorldMap::stop_timer(Cell cell) {
-    Block* block = block_holding(cell);
-    if (block && block->timers.erase(index_in_block(cell))) block->is_modified = true;
+    const Block* block = block_holding(cell);
+    if (!block || !block->timers.contains(index_in_block(cell))) return;
+    Block* changing = block_holding(cell, Reach::write);
+    changing->timers.erase(index_in_block(cell));
+    changing->is_modified = true;
 }
 
 std::optional<double> WorldMap::get_timer(Cell cell) const {
@@ -213,7 +219,7 @@ const Metadata* WorldMap::find_metadata(Cell cell) const {
 }
 
 Metadata* WorldMap::edit_metadata(Cell cell) {
-    Block* block = block_holding(cell);
+    Block* block = block_holding(cell, Reach::write);
     if (!block) return nullptr;
     block->is_modified = true;
     return &block->metadata[index_in_block(cell)];

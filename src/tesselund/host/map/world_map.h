@@ -1,6 +1,7 @@
 // The map as the game sees it. Every change of a cell passes through here.
 #pragma once
 
+#include "tesselund/host/map/block_loader.h"
 #include "tesselund/host/map/light.h"
 #include "tesselund/host/map/map.h"
 #include "tesselund/host/map/schematics.h"
@@ -55,10 +56,12 @@ public:
 
 private:
     enum class Belongings { keep, drop };
+    using Reach = BlockLoader::Reach;
 
     // Without any callback.
     bool write(Cell cell, ContentId id, int param2, Belongings belongings);
-    Block* block_holding(Cell cell) const;
+    // In the map, or, while generation hooks run, what they reach of a chunk not yet made.
+    Block* block_holding(Cell cell, Reach reach = Reach::read) const;
 
     Parts& parts_;
     Core& core_;

@@ -33,9 +33,8 @@ Texts generator_names() {
 
 std::unique_ptr<Generator> make_generator(Core& core, const WorldConfig& config) {
     if (config.mg_name == "void") return std::make_unique<VoidGenerator>(core.settings);
-    if (std::ranges::count(generator_names(), config.mg_name) == 0) {
-        core.log.warning("There is no map generator ", quote(config.mg_name), "; using \"biomes\"");
-    }
+    if (std::ranges::count(generator_names(), config.mg_name) == 0)
+        throw Error(concat("There is no map generator ", quote(config.mg_name)));
     return std::make_unique<LandGenerator>(core, config);
 }
 

@@ -36,7 +36,8 @@ public:
 };
 
 Texts generator_names();
-// Once the modules have registered what it is to place.
+// Once the modules have registered what it is to place. A name that is none of them raises an
+// error.
 std::unique_ptr<Generator> make_generator(Core& core, const WorldConfig& config);
 
 }  // namespace tesselund::host

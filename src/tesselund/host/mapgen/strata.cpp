@@ -22,7 +22,8 @@ Strata::Strata(Core& core, std::string_view mg_params, std::uint64_t world_seed)
     try {
         read(core.items, core.json.parse_json(mg_params).value_or(Value()));
     } catch (const Error& error) {
-        core.log.warning("The setting mg_params is ignored: ", error.what());
+        core.log.warning(core.settings.origin_of("mg_params"),
+                         ": mg_params is ignored: ", error.what());
         stack_.clear();
     }
 }

@@ -31,9 +31,9 @@ MenuHost::MenuHost(Journal& journal, SettingsFile& settings, MenuOptions options
     : journal_(journal),
       settings_(settings),
       options_(std::move(options)),
-      shared_(options_.seed),
+      shared_(journal, options_.seed),
       worlds_(journal, options_.user_path / "worlds"),
-      environment_(shared_.with(journal, settings), *this) {}
+      environment_(shared_.with(settings), *this) {}
 
 void MenuHost::run(const std::function<void()>& callback) {
     if (const auto complaint = complaint_of(callback))

@@ -126,7 +126,7 @@ Position Physics::move(ObjectState& object, double dtime) {
 
     const Box body = limited(object.properties.collisionbox).moved(object.pos);
     gather_obstacles(swept(body, way));
-    if (object.properties.stepheight > 0 && !is_clear(body, obstacles_)) {
+    if (!is_clear(body, obstacles_)) {
         const Vector most = {MAX_SHOVE, MAX_SHOVE, MAX_SHOVE};
         gather_obstacles(swept(swept(body, most), most * -1));
         if (const Vector shove = way_out(body, obstacles_); shove != Vector())

@@ -15,8 +15,9 @@ public:
         : core_(core), map_(map), traits_(traits) {}
 
     // Changes the velocity, and gives the new position. A speed that a node stops becomes exactly
-    // 0. A node that the object is already inside does not hold it, so a walker (one with a step
-    // height) whose box has grown or been put into a wall spends the move on being shoved out.
+    // 0. A node that the object is already inside does not hold it. A body whose box has grown or
+    // been put into a wall, or past a side of the map, spends the move on being shoved out, so that
+    // it neither walks through the wall nor hangs on the nodes of the wall below.
     Position move(ObjectState& object, double dtime);
 
 private:

@@ -23,23 +23,6 @@ std::string fill_in(std::string_view form, const MetadataRef& meta) {
     }
 }
 
-// An item's callback works on a copy of the wielded stack, and meanwhile the slot itself may
-// change: a death or a penalty empties it, or items are added. Writing the copy back would then
-// undo that, so only what the callback did to its copy is applied.
-void put_back(Core& core, ObjectRef player, const ItemStack& before, const ItemStack& result) {
-    ItemStack now = player.get_wielded_item();
-    if (now == before) {
-        player.set_wielded_item(result);
-        return;
-    }
-    if (result == before || result == now) return;
-    const bool is_same_kind = result.name() == before.name();
-    if (now.stacks_with(before))
-        now.take_item(before.count() - (is_same_kind ? result.count() : 0));
-    player.set_wielded_item(now);
-    if (!is_same_kind) give_or_drop(core, player, result, player.get_pos());
-}
-
 }  // namespace
 
 Session& PlayerInput::session() const {
@@ -107,7 +90,7 @@ void PlayerInput::with_wielded_item(const ItemDefinition& item, std::string_view
     const ItemStack before = object().get_wielded_item();
     NewStack result;
     run_callback(parts_.core, item.mod_origin, what, [&] { result = callback(before); });
-    if (result) put_back(parts_.core, object(), before, *result);
+    if (result) put_in_hand(parts_.core, object(), before, *result);
 }
 
 void PlayerInput::go(Position pos) {

@@ -19,6 +19,12 @@ double bounded_number(const Settings& settings, const BoundedSetting& setting) {
 
 void report_setting_problems(const SettingsFile& settings, Log& log) {
     for (const std::string& problem : settings.problems()) log.warning(problem);
+    for (const SettingsFile::Given& given : settings.given()) {
+        // A bounded number is told below, with what the host uses in its place.
+        if (std::ranges::count(BOUNDED_SETTINGS, given.key, &BoundedSetting::key) > 0) continue;
+        if (const auto mistake = settings.documented().mistake(given.key, given.value))
+            log.warning(given.origin, ": ", *mistake);
+    }
     for (const BoundedSetting& setting : BOUNDED_SETTINGS) {
         const std::optional<std::string> given = settings.get(setting.key);
         const std::optional<double> number = to_number(given.value_or(""));

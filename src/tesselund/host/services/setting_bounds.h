@@ -26,8 +26,9 @@ inline constexpr BoundedSetting SAVE_INTERVAL = {"server_map_save_interval", 5, 
 // What the host uses.
 double bounded_number(const Settings& settings, const BoundedSetting& setting);
 
-// Logs at "warning" what the settings file found wrong, and each bounded setting whose value is
-// not used as it stands, with where it was given and what is used instead.
+// Logs at "warning" what the settings file found wrong in its lines, each key and value that its
+// documentation does not allow, and each bounded setting whose value is not used as it stands, with
+// where it was given and what is used instead.
 void report_setting_problems(const SettingsFile& settings, Log& log);
 
 }  // namespace tesselund::host

@@ -10,6 +10,8 @@ namespace {
 
 using Setting = std::pair<std::string, std::string>;
 
+constexpr std::string_view THIS_RUN = "the settings of this run";
+
 std::optional<Setting> read_line(std::string_view line) {
     std::string_view rest = trim(line);
     if (rest.starts_with('#')) return {};
@@ -51,7 +53,16 @@ SettingValues read_settings(std::string_view text) {
     return read_settings_text(text).values;
 }
 
-SettingsText read_settings_text(std::string_view text) {
+Texts SettingsText::told(std::string_view file) const {
+    std::vector<Problem> in_order = problems;
+    std::ranges::stable_sort(in_order, {}, &Problem::line);
+    Texts told;
+    for (const Problem& problem : in_order)
+        told.push_back(concat(file, ", line ", problem.line, ": ", problem.text));
+    return told;
+}
+
+SettingsText read_settings_text(std::string_view text, RepeatedKey repeated) {
     SettingsText read;
     int number = 0;
     for (const std::string& line : split(text, "\n", EmptyPieces::keep)) {
@@ -65,9 +76,12 @@ SettingsText read_settings_text(std::string_view text) {
             continue;
         }
         if (const auto earlier = read.lines.find(setting->first); earlier != read.lines.end()) {
+            const bool first_holds = repeated == RepeatedKey::first_line_holds;
             read.problems.push_back(
-                {number, concat(quote(setting->first), " is given again, after line ",
-                                earlier->second, "; this line is used")});
+                {number,
+                 concat(quote(setting->first), " is given again, after line ", earlier->second,
+                        first_holds ? "; this line is passed over" : "; this line is used")});
+            if (first_holds) continue;
         }
         read.lines[setting->first] = number;
         read.values[setting->first] = std::move(setting->second);
@@ -88,8 +102,9 @@ std::string update_settings(std::string_view old_text, SettingValues values) {
     return join(lines, "\n") + '\n';
 }
 
-SettingsFile::SettingsFile(std::filesystem::path path, SettingValues defaults)
-    : path_(std::move(path)), defaults_(std::move(defaults)) {
+SettingsFile::SettingsFile(std::filesystem::path path, SettingValues defaults,
+                           DocumentedSettings documented)
+    : path_(std::move(path)), defaults_(std::move(defaults)), documented_(std::move(documented)) {
     if (path_.empty()) return;
     read_ = read_settings_text(read_file(path_).value_or(""));
     stored_ = read_.values;
@@ -106,7 +121,7 @@ void SettingsFile::set(std::string_view key, std::string_view value) {
     const std::string name(key);
     unsaved_[name] = stored_[name] = value;
     for_this_run_.erase(name);
-    read_.lines.erase(name);
+    changed_.insert(name);
 }
 
 void SettingsFile::set_for_this_run(std::string_view key, std::string_view value) {
@@ -114,17 +129,33 @@ void SettingsFile::set_for_this_run(std::string_view key, std::string_view value
 }
 
 Texts SettingsFile::problems() const {
-    Texts problems;
-    for (const SettingsText::Problem& problem : read_.problems)
-        problems.push_back(concat(path_.string(), ", line ", problem.line, ": ", problem.text));
-    return problems;
+    return read_.told(path_.string());
+}
+
+std::vector<SettingsFile::Given> SettingsFile::given() const {
+    std::vector<Given> given;
+    for (const auto& [key, line] : read_.lines) {
+        // What was set since, say by the menu, is the value in force and no longer that line's.
+        if (!changed_.contains(key))
+            given.push_back({key, read_.values.at(key), line_of_file(line)});
+    }
+    std::ranges::sort(given, {}, [&](const Given& setting) { return read_.lines.at(setting.key); });
+    for (const auto& [key, value] : for_this_run_)
+        given.push_back({key, value, std::string(THIS_RUN)});
+    return given;
+}
+
+std::string SettingsFile::line_of_file(int line) const {
+    return concat(path_.string(), ", line ", line);
 }
 
 std::string SettingsFile::origin_of(std::string_view key) const {
-    if (for_this_run_.contains(key)) return "the settings of this run";
-    if (const auto line = read_.lines.find(key); line != read_.lines.end())
-        return concat(path_.string(), ", line ", line->second);
-    return stored_.contains(key) ? path_.string() : "the defaults";
+    if (for_this_run_.contains(key)) return std::string(THIS_RUN);
+    if (const auto line = read_.lines.find(key);
+        line != read_.lines.end() && !changed_.contains(key))
+        return line_of_file(line->second);
+    if (!stored_.contains(key)) return "the defaults";
+    return path_.empty() ? Settings::origin_of(key) : path_.string();
 }
 
 void SettingsFile::save() {

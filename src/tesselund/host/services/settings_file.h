@@ -4,9 +4,11 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "tesselund/host/services/documented_settings.h"
 #include "tesselund/platform/services.h"
 
 namespace tesselund::host {
@@ -29,8 +31,13 @@ struct SettingsText {
         std::string text;
     };
     std::vector<Problem> problems;
+
+    // Each problem, after the file's name and the line, in the order of the lines.
+    Texts told(std::string_view file) const;
 };
-SettingsText read_settings_text(std::string_view text);
+enum class RepeatedKey { later_line_holds, first_line_holds };
+SettingsText read_settings_text(std::string_view text,
+                                RepeatedKey repeated = RepeatedKey::later_line_holds);
 // The old text with these values in place or added. Its comments and its order stay.
 std::string update_settings(std::string_view old_text, SettingValues values);
 
@@ -39,7 +46,8 @@ public:
     // A missing file holds no settings; one that can't be read raises an error. With the path ""
     // nothing is read or written.
     explicit SettingsFile(std::filesystem::path path = {},
-                          SettingValues defaults = default_settings());
+                          SettingValues defaults = default_settings(),
+                          DocumentedSettings documented = {});
 
     std::optional<std::string> get(std::string_view key) const override;
     void set(std::string_view key, std::string_view value) override;
@@ -49,15 +57,27 @@ public:
     // Writes what was set since the last call, if anything. A failure raises an error.
     void save();
 
-    // What was wrong in the file, each with its name and line.
+    // What was wrong in the file's lines, each after its name and the line.
     Texts problems() const;
-    // Where the value in force was given, for a message about it.
-    std::string origin_of(std::string_view key) const;
+    std::string origin_of(std::string_view key) const override;
+
+    struct Given {
+        std::string key, value, origin;
+    };
+    // What the file held when it was read and was not set since, in the order of its lines, and
+    // then what was given for this run.
+    std::vector<Given> given() const;
+    const DocumentedSettings& documented() const { return documented_; }
 
 private:
+    std::string line_of_file(int line) const;
+
     std::filesystem::path path_;
     SettingValues defaults_, stored_, unsaved_, for_this_run_;
+    DocumentedSettings documented_;
     SettingsText read_;
+    // Set since the file was read, so that its line no longer tells where the value came from.
+    std::set<std::string, std::less<>> changed_;
 };
 
 }  // namespace tesselund::host

@@ -12,19 +12,19 @@ namespace tesselund::host {
 // Its key-value store lasts as long as it does.
 class WorldlessServices {
 public:
-    explicit WorldlessServices(std::optional<std::uint64_t> seed = {}) : clock_(seed) {
+    explicit WorldlessServices(Log& log, std::optional<std::uint64_t> seed = {})
+        : clock_(seed), log_(log) {
         prepare_world_database(database_);
     }
 
-    SharedServices with(Log& log, Settings& settings) {
-        return {log, settings, clock_, key_values_, json_};
-    }
+    SharedServices with(Settings& settings) { return {log_, settings, clock_, key_values_, json_}; }
 
 private:
     HostClock clock_;
     JsonCodec json_;
+    Log& log_;
     Database database_{":memory:"};
-    KeyValues key_values_{database_};
+    KeyValues key_values_{database_, log_};
 };
 
 }  // namespace tesselund::host

@@ -1,22 +1,14 @@
 #include "tesselund/host/storage/database.h"
 
 #include <sqlite3.h>
-#include <sys/stat.h>
 
 #include "tesselund/platform/error.h"
-#include "tesselund/platform/text.h"
 
 namespace tesselund::host {
 namespace {
 
-void check(int result, sqlite3_stmt* statement) {
+void raise_on_failure(int result, sqlite3_stmt* statement) {
     if (result != SQLITE_OK) throw Error(sqlite3_errmsg(sqlite3_db_handle(statement)));
-}
-
-std::optional<std::pair<dev_t, ino_t>> identity_of(const std::string& path) {
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0) return {};
-    return std::pair(status.st_dev, status.st_ino);
 }
 
 }  // namespace
@@ -27,8 +19,13 @@ void Rows::Reset::operator()(sqlite3_stmt* statement) const {
 
 bool Rows::next() {
     const int result = sqlite3_step(statement_.get());
-    if (result != SQLITE_ROW && result != SQLITE_DONE) check(result, statement_.get());
+    if (result != SQLITE_ROW && result != SQLITE_DONE) check(result);
     return result == SQLITE_ROW;
+}
+
+void Rows::check(int result) const {
+    if (!database_->refusal_.empty()) throw Error(std::exchange(database_->refusal_, ""));
+    raise_on_failure(result, statement_.get());
 }
 
 std::int64_t Rows::whole(int column) const {
@@ -47,23 +44,28 @@ std::string Rows::bytes(int column) const {
 void Rows::bind(int index, std::string_view bytes) {
     // A null pointer would bind NULL.
     const char* first = bytes.empty() ? "" : bytes.data();
-    check(sqlite3_bind_blob64(statement_.get(), index, first, bytes.size(), SQLITE_TRANSIENT),
-          statement_.get());
+    raise_on_failure(
+        sqlite3_bind_blob64(statement_.get(), index, first, bytes.size(), SQLITE_TRANSIENT),
+        statement_.get());
 }
 
 void Rows::bind(int index, double number) {
-    check(sqlite3_bind_double(statement_.get(), index, number), statement_.get());
+    raise_on_failure(sqlite3_bind_double(statement_.get(), index, number), statement_.get());
 }
 
 void Rows::bind(int index, std::int64_t whole) {
-    check(sqlite3_bind_int64(statement_.get(), index, whole), statement_.get());
+    raise_on_failure(sqlite3_bind_int64(statement_.get(), index, whole), statement_.get());
 }
 
-Database::Database(const std::string& path) : path_(path) {
+Database::Database(const std::string& path) {
     if (sqlite3_open(path.c_str(), &connection_) == SQLITE_OK) {
         // SQLite makes the file at once, so that there is one to know it by.
-        if (const char* file = sqlite3_db_filename(connection_, "main"); file && *file)
-            identity_ = identity_of(path);
+        if (const char* file = sqlite3_db_filename(connection_, "main"); file && *file) {
+            const std::filesystem::path opened = path;
+            places_.emplace_back(opened);
+            places_.emplace_back(opened.has_parent_path() ? opened.parent_path() : ".");
+        }
+        sqlite3_commit_hook(connection_, &Database::refuse_out_of_place, this);
         return;
     }
     const std::string reason = sqlite3_errmsg(connection_);
@@ -88,11 +90,15 @@ void Database::transaction(const std::function<void()>& write) {
     }
 }
 
-void Database::check_in_place() const {
-    if (!identity_) return;
-    const auto now = identity_of(path_);
-    if (!now) throw Error(concat(path_, " is gone: the world's folder was moved or removed"));
-    if (*now != *identity_) throw Error(concat(path_, " was replaced by another file"));
+int Database::refuse_out_of_place(void* database) {
+    auto& self = *static_cast<Database*>(database);
+    try {
+        for (const PathIdentity& place : self.places_) place.check();
+        return 0;
+    } catch (const Error& error) {
+        self.refusal_ = error.what();
+        return 1;
+    }
 }
 
 sqlite3_stmt* Database::prepared(std::string_view sql) {

@@ -1,8 +1,6 @@
 // SQLite through prepared statements. Every failure raises an error with SQLite's message.
 #pragma once
 
-#include <sys/types.h>
-
 #include <concepts>
 #include <cstdint>
 #include <functional>
@@ -12,16 +10,22 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
+
+#include "tesselund/platform/files.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace tesselund::host {
 
+class Database;
+
 // The rows of one running statement.
 class Rows {
 public:
-    explicit Rows(sqlite3_stmt* statement) : statement_(statement) {}
+    Rows(sqlite3_stmt* statement, Database& database)
+        : statement_(statement), database_(&database) {}
 
     // Moves to the next row; false after the last.
     bool next();
@@ -43,9 +47,14 @@ private:
         bind(index, std::int64_t(whole));
     }
 
+    void check(int result) const;
+
     std::unique_ptr<sqlite3_stmt, Reset> statement_;
+    Database* database_;
 };
 
+// A database in a file writes only while the file, and the folder that holds it, are still the
+// ones it opened: otherwise every write fails with an error that says what became of them.
 class Database {
 public:
     explicit Database(const std::string& path);
@@ -55,7 +64,7 @@ public:
     // Each statement is prepared once. Texts are bound as bytes, so that any text survives.
     template <class... Arguments>
     [[nodiscard]] Rows query(std::string_view sql, const Arguments&... arguments) {
-        Rows rows(prepared(sql));
+        Rows rows(prepared(sql), *this);
         [[maybe_unused]] int index = 0;
         (rows.bind(++index, arguments), ...);
         return rows;
@@ -67,16 +76,18 @@ public:
     }
     // All of the writes, or, when an error is raised, none.
     void transaction(const std::function<void()>& write);
-    // Raises an error when the file that was opened is no longer the one at its path: it was
-    // removed, or put in another place, and whatever is written to it is lost.
-    void check_in_place() const;
 
 private:
-    sqlite3_stmt* prepared(std::string_view sql);
+    friend class Rows;
 
-    std::string path_;
-    // Of the file that was opened; none for a database in memory.
-    std::optional<std::pair<dev_t, ino_t>> identity_;
+    sqlite3_stmt* prepared(std::string_view sql);
+    // Turns each commit into a rollback while the database is not in place.
+    static int refuse_out_of_place(void* database);
+
+    // The file that was opened and its folder; none for a database in memory.
+    std::vector<PathIdentity> places_;
+    // Why the last commit was refused.
+    std::string refusal_;
     sqlite3* connection_ = nullptr;
     std::map<std::string, sqlite3_stmt*, std::less<>> statements_;
 };

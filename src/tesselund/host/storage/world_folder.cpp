@@ -4,6 +4,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <random>
 
@@ -15,10 +16,11 @@
 namespace tesselund::host {
 namespace {
 
-constexpr std::string_view CONFIG_FILE = "world.conf";
 constexpr std::string_view MODULE_PREFIX = "load_mod_";
-// What SQLite keeps beside the database file while it is open, after its name.
-constexpr std::string_view DATABASE_COMPANIONS[] = {"", "-wal", "-shm"};
+// Besides a MODULE_PREFIX for each module that the world chooses.
+constexpr std::string_view KEYS[] = {"gameid", "mg_name", "seed"};
+// The database and what SQLite may keep beside it, after its name.
+constexpr std::string_view DATABASE_COMPANIONS[] = {"", "-journal", "-wal", "-shm"};
 
 std::optional<std::uint64_t> read_seed(std::string_view text) {
     std::uint64_t seed = 0;
@@ -32,6 +34,13 @@ std::uint64_t choose_seed(const Settings& settings) {
     return read_seed(text).value_or(hash_text(text));
 }
 
+Texts database_files() {
+    Texts names;
+    for (const std::string_view suffix : DATABASE_COMPANIONS)
+        names.push_back(concat(DATABASE_FILE, suffix));
+    return names;
+}
+
 }  // namespace
 
 WorldConfig new_world_config(const Settings& settings, std::optional<std::uint64_t> seed) {
@@ -40,19 +49,32 @@ WorldConfig new_world_config(const Settings& settings, std::optional<std::uint64
 }
 
 std::optional<WorldConfig> read_world_config(const std::filesystem::path& world) {
-    const std::optional<std::string> text = read_file(world / CONFIG_FILE);
+    const std::filesystem::path file = world / CONFIG_FILE;
+    const std::optional<std::string> text = read_file(file);
     if (!text) return {};
-    SettingValues values = read_settings(*text);
+    SettingsText read = read_settings_text(*text, RepeatedKey::first_line_holds);
+    SettingValues& values = read.values;
     const std::optional<std::uint64_t> seed = read_seed(values["seed"]);
     if (!seed || !values.contains("mg_name") || values["gameid"].empty()) {
-        throw Error(concat((world / CONFIG_FILE).string(),
-                           " is damaged: it needs a gameid, an mg_name and a seed"));
+        throw Error(concat(file.string(), " is damaged: it needs a gameid, an mg_name and a seed"));
     }
     WorldConfig config = {values["gameid"], values["mg_name"], *seed};
     for (const auto& [key, value] : values) {
-        if (key.starts_with(MODULE_PREFIX))
+        if (key.starts_with(MODULE_PREFIX)) {
             config.modules[key.substr(MODULE_PREFIX.size())] = value == "true";
+            // The game writes "true" or "false"; any other word leaves the module out unasked.
+            if (value != "true" && value != "false") {
+                read.problems.push_back(
+                    {read.lines.at(key), concat(key, " = ", quote(value),
+                                                " is neither true nor false; it counts as false")});
+            }
+        } else if (std::ranges::count(KEYS, key) == 0) {
+            read.problems.push_back(
+                {read.lines.at(key),
+                 concat(quote(key), " is no key of a world; nothing reads it")});
+        }
     }
+    config.problems = read.told(file.string());
     return config;
 }
 
@@ -64,7 +86,7 @@ void write_world_config(const std::filesystem::path& world, const WorldConfig& c
     replace_file(world / CONFIG_FILE, update_settings("", std::move(values)));
 }
 
-void check_database_is_writable(const std::filesystem::path& world) {
+void check_database_files(const std::filesystem::path& world) {
     namespace fs = std::filesystem;
     constexpr fs::perms anybody_writes =
         fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
@@ -72,12 +94,34 @@ void check_database_is_writable(const std::filesystem::path& world) {
         const fs::path file = world / concat(DATABASE_FILE, suffix);
         std::error_code unchecked;  // A file that is not there is made.
         const fs::file_status status = fs::status(file, unchecked);
-        if (!fs::is_regular_file(status)) continue;
+        if (!fs::exists(status)) continue;
+        // SQLite would wait for good to open a pipe, and fail on whatever else is not a file.
+        if (!fs::is_regular_file(status)) throw Error(concat(file.string(), " is no plain file"));
         // Even where the system would let it be written, a file that nobody may write is meant
         // to stay as it is.
         if (::access(file.c_str(), W_OK) != 0 ||
             (status.permissions() & anybody_writes) == fs::perms::none) {
             throw Error(concat(file.string(), " cannot be written"));
+        }
+    }
+    // SQLite would take an empty file for a new database, and the next save would write a new
+    // map over the world. Only a start that was cut short leaves one with nothing else beside it,
+    // and a map that lies in the -wal alone is still whole.
+    const auto is_empty = [](const fs::path& file) {
+        std::error_code missing;
+        return fs::file_size(file, missing) == 0 || missing;
+    };
+    const fs::path database = world / DATABASE_FILE;
+    if (!fs::exists(database) || !is_empty(database) ||
+        !is_empty(world / concat(DATABASE_FILE, "-wal")))
+        return;
+    const Texts own = database_files();
+    std::error_code unreadable;  // The lock has opened the folder already.
+    for (const fs::directory_entry& entry : fs::directory_iterator(world, unreadable)) {
+        if (std::ranges::count(own, entry.path().filename().string()) == 0) {
+            throw Error(concat(database.string(),
+                               " is empty, though the world holds other files: a copy of it may "
+                               "have failed. Remove it to begin the world's map anew"));
         }
     }
 }
@@ -92,9 +136,8 @@ NewFiles::NewFiles(const std::filesystem::path& world, bool folder_is_new) {
         std::error_code unchecked;
         return std::filesystem::exists(std::filesystem::symlink_status(path, unchecked));
     };
-    Texts names = {std::string(CONFIG_FILE), std::string(LOG_FILE)};
-    for (const std::string_view suffix : DATABASE_COMPANIONS)
-        names.push_back(concat(DATABASE_FILE, suffix));
+    Texts names = database_files();
+    names.insert(names.end(), {std::string(CONFIG_FILE), std::string(LOG_FILE)});
     for (const std::string& name : names) {
         if (!is_there(world / name)) paths_.push_back(world / name);
     }

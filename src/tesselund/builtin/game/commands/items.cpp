@@ -26,6 +26,13 @@ CommandResult handle_give_command(Core& core, std::string_view command, std::str
     if (!player) return failure(receiver, " is not a known player");
 
     const ItemStack left = player.get_inventory().add_item("main", stack);
+    // The item text says what was asked for; this says what came to whom.
+    if (const int arrived = stack.count() - left.count(); arrived > 0) {
+        core.log.action(giver, " gives ", stack.with_count(arrived).to_string(), " to ", receiver);
+    } else {
+        core.log.action(giver, " could not give ", stack.to_string(), " to ", receiver,
+                        ": there is no room");
+    }
     const std::string added =
         concat(in_quotes(stack.to_string()), " ", partiality(stack, left), "added to ");
     if (giver == receiver) return success(added, "inventory.");

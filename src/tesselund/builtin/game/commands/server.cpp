@@ -23,24 +23,23 @@ std::optional<Words> find_new_setting(std::string_view param) {
     return std::nullopt;
 }
 
-// The name and the value to set, if any.
-Words setting_of(std::string_view param) {
-    return find_new_setting(param).value_or(split_at_space(param));
-}
-
-// "-n default_password" of "-n default_password sesame".
+// "-n default_password" of "-n default_password sesame". All that follows the name of a secret
+// setting is its value, also in a parameter that is mistyped or names some other setting.
 std::string secret_value_left_out(std::string_view param) {
-    const Words setting = setting_of(param);
-    if (setting.rest.empty() || !mainmenu::is_secret_setting(setting.first))
-        return std::string(param);
-    return std::string(trim(param.substr(0, setting.rest.data() - param.data())));
+    for (Words words = split_at_spaces(param); !words.first.empty();
+         words = split_at_spaces(words.rest)) {
+        if (words.rest.empty() || !mainmenu::is_secret_setting(words.first)) continue;
+        return std::string(param.substr(0, words.first.data() + words.first.size() - param.data()));
+    }
+    return std::string(param);
 }
 
 // A reply goes to a chat that others may read over the operator's shoulder, and to its record, so
-// a secret is never in it.
-CommandResult tell_setting(std::string_view name, std::optional<std::string_view> value) {
+// it shows no more than the log.
+CommandResult tell_setting(std::string_view name, std::optional<std::string_view> value,
+                           bool is_secret) {
     if (!value) return success(name, " = <not set>");
-    if (mainmenu::is_secret_setting(name)) return success(name, " is set (a secret is not shown)");
+    if (is_secret) return success(name, " is set (a secret is not shown)");
     return success(name, " = ", *value);
 }
 
@@ -48,14 +47,16 @@ CommandResult set(Core& core, std::string_view, std::string_view param) {
     const std::optional<Words> created = find_new_setting(param);
     const auto [name, value] = created.value_or(split_at_space(param));
     if (name.empty()) return failure("Invalid parameters (see /help set).");
+    const bool is_secret =
+        mainmenu::is_secret_setting(name) || secret_value_left_out(param) != param;
 
     const std::optional<std::string> current = core.settings.get(name);
-    if (value.empty()) return tell_setting(name, current);
+    if (value.empty()) return tell_setting(name, current, is_secret);
     if (!current && !created) {
         return failure("Failed. Use '/set -n <name> <value>' to create a new setting.");
     }
     core.settings.set(name, value);
-    return tell_setting(name, value);
+    return tell_setting(name, value, is_secret);
 }
 
 CommandResult mods(Core& core, std::string_view, std::string_view) {

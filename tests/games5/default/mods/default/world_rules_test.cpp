@@ -1,4 +1,5 @@
 #include "tests/games5/default/mods/default/base_game.h"
+#include "tests/support/map_faces.h"
 
 namespace tesselund::testing {
 namespace {
@@ -103,6 +104,23 @@ TEST_F(WorldRules, LeavesAtTheEdgeOfTheLoadedWorldStay) {
         if (rule.label == "Leaf decay") rule.action(edge, node(edge), {});
     }
     EXPECT_EQ(node_at(edge), "default:leaves");
+}
+
+// Beyond the map's edge lies no trunk and no shade.
+TEST_F(WorldRules, AtTheEdgeOfTheMapLeavesDecayAndDirtGreens) {
+    begin();
+    for (const MapFace& face : MAP_FACES) {
+        SCOPED_TRACE(face.name);
+        const Cell edge = face.edge(), beside = edge + (face.out.x != 0 ? SIDES[2] : SIDES[0]);
+        set(edge, "default:leaves");
+        run_rules(edge, "Leaf decay");
+        EXPECT_EQ(node_at(edge), "air");
+
+        set(edge, "default:dirt");
+        set(beside, "default:dirt_with_grass");
+        run_rules(edge, "Grass spread");
+        EXPECT_EQ(node_at(edge), "default:dirt_with_grass");
+    }
 }
 
 TEST_F(WorldRules, LitDirtTakesTheCoverOfANeighbourOrOfWhatStandsOnIt) {

@@ -40,7 +40,8 @@ TEST_F(Areas, ReachAnyRadiusThatCanBeSearched) {
         {"101", 101, {}},
         {"500",
          101,
-         {"protector_radius 500 is more than one area search can cover: 101 is used instead"}},
+         {"the settings: protector_radius = 500 is more than one area search can cover: 101 is "
+          "used instead"}},
     };
     for (const auto& [given, reach, warnings] : cases) {
         SCOPED_TRACE(given);

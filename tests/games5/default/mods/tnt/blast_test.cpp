@@ -1,6 +1,7 @@
 #include "tesselund/builtin/game/falling.h"
 #include "tesselund/games5/default/mods/tnt/drops.h"
 #include "tests/games5/default/mods/tnt/tnt_fixture.h"
+#include "tests/support/map_faces.h"
 
 namespace tesselund::testing {
 namespace {
@@ -163,6 +164,28 @@ TEST_F(Blast, BurnsWoodAndGetsNothingFromUnknownGrouplessOrUnloadedCells) {
     boom({5000, 0, 0});
     EXPECT_THAT(dropped_items(), IsEmpty());
     EXPECT_EQ(particles().back(), "tnt_blast.png");
+}
+
+// Beyond the map's edge lies nothing to destroy or count, and no room for a drop: at each face
+// and in a corner, what the log counts is what the blast changed, and every drop comes out.
+TEST_F(Blast, AtTheEdgeOfTheMapCountsItsCellsAndLosesNoDrop) {
+    begin();
+    std::vector<Cell> places = {{MAP_LIMIT, 0, MAP_LIMIT}, {-MAP_LIMIT, -MAP_LIMIT, MAP_LIMIT}};
+    for (const MapFace& face : MAP_FACES) places.push_back(face.edge());
+    for (const Cell place : places) {
+        SCOPED_TRACE(pos_to_string(place));
+        const Area crater = Area::around(place, 2).overlap(MAP_AREA);
+        load(Area::around(place, 3).overlap(MAP_AREA));
+        for (int blast = 0; blast < 4; ++blast) {
+            fill(crater, "default:sandstone");
+            for (const ObjectRef object : entities()) object.remove();
+            forget_events();
+            boom(place);
+            const int changed = count(crater, "air");
+            EXPECT_THAT(blasts(), ElementsAre(HasSubstr(concat(" destroyed=", changed, " "))));
+            EXPECT_THAT(dropped_items(), ElementsAre(Pair("default:sandstone", changed)));
+        }
+    }
 }
 
 TEST_F(Blast, BringsDownWhatStoodOnTheCrater) {

@@ -89,6 +89,10 @@ TEST_F(Weather, SoilFollowsItsCoverAndTheClimate) {
     fill(Area::around(top, 1), "default:stone");
     set(top, "air");
     EXPECT_EQ(outcome(ground, "dirt_with_grass"), "dirt_with_dry_grass") << "in the dark";
+
+    // Above the map lies the open sky.
+    climate(-6, 6);
+    EXPECT_EQ(outcome({8, MAP_LIMIT, 8}, "dirt"), "dirt_with_snow");
 }
 
 TEST_F(Weather, GrassSproutsAndGrowsIntoTheClimatesTree) {

@@ -90,5 +90,14 @@ TEST_F(Panes, KeepTheirJointsWithWhatIsNotLoadedYet) {
     EXPECT_EQ(at(edge), "xpanes:pane 0");
 }
 
+TEST_F(Panes, JoinNothingBeyondTheEdgeOfTheMap) {
+    const Player ann = play();
+    const Cell end = {MAP_LIMIT, 5, 5};
+    for (const Cell under : {end.below(), (end + NORTH).below()}) set(under, "default:stone");
+    set(end, "xpanes:pane");
+    ann.place("default:stone", (end + NORTH).below());
+    EXPECT_EQ(at(end), "xpanes:pane_flat 1");
+}
+
 }  // namespace
 }  // namespace tesselund::testing

@@ -14,7 +14,7 @@ double searchable_radius(const Core& core, double given) {
     const int widest_reach = floor_to_int((std::cbrt(MAX_SEARCH_VOLUME) - 1) / 2);
     if (floor_to_int(2 * given) <= widest_reach) return given;
     const double largest = widest_reach / 2.0;
-    core.log.warning("protector_radius ", given,
+    core.log.warning(core.settings.origin_of("protector_radius"), ": protector_radius = ", given,
                      " is more than one area search can cover: ", largest, " is used instead");
     return largest;
 }

@@ -21,8 +21,9 @@ Position rand_pos(Core& core, Position centre, double radius) {
         const Cell offset = {core.random.between(-reach, reach), 0,
                              core.random.between(-reach, reach)};
         const Position pos = centre + Vector(offset);
-        const NodeRecord node = core.world.get_node(nearest_cell(pos));
-        if (node.is_registered() && !node.definition().walkable) return pos;
+        const Cell cell = nearest_cell(pos);
+        const NodeRecord node = core.world.get_node(cell);
+        if (node.is_registered() && !is_ground(cell, node)) return pos;
     }
     return centre;
 }

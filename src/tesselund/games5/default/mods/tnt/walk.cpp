@@ -49,6 +49,8 @@ std::optional<Cell> Walk::tnt_explode() {
             const Cell cell = centre_ + chain_.shells[index];
             const ContentId id = core_.world.get_node(cell).id();
             if (id == CONTENT_AIR || id == chain_.flame.id() || id == chain_.marker.id()) continue;
+            // Beyond the map's edge lies nothing to destroy, nor to count.
+            if (id == CONTENT_IGNORE && !is_in_map(cell)) continue;
             if (id != chain_.explosive.id() && id != chain_.burning.id()) {
                 hit(cell, index < Shells::size_of(1));
             } else if (!swallow(cell)) {

@@ -59,6 +59,8 @@ public:
     explicit Surface(Core& core) : core_(core) {}
 
     void cover_soil(Cell cell, NodeRecord soil) const {
+        // Above the map lies the open sky.
+        if (!is_in_map(cell.above())) return weather_open_soil(cell, soil);
         const NodeRecord top = core_.world.get_node(cell.above());
         if (top.is_ignore() || !top.is_registered()) return;
         if (smothers_soil(top.definition())) {

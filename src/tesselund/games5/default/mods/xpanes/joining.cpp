@@ -80,8 +80,9 @@ private:
     Surroundings look_around(Cell cell, const NodeDefinition* kind) const {
         Surroundings surroundings;
         for (int direction = 0; direction < DIRECTIONS; ++direction) {
-            const NodeRecord other = core_.world.get_node(neighbour(cell, direction));
-            if (other.is_ignore()) surroundings.unloaded |= 1U << direction;
+            const Cell beside = neighbour(cell, direction);
+            const NodeRecord other = core_.world.get_node(beside);
+            if (is_unloaded(beside, other.id())) surroundings.unloaded |= 1U << direction;
             if (joins(kind, other)) surroundings.joined |= 1U << direction;
         }
         return surroundings;
