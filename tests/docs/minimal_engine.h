@@ -770,7 +770,8 @@ public:
              InventoryTransfer{from.list, from.index, moved, player});
     }
 
-    // A right click with the wielded item on the face of `under` that `above` lies beyond.
+    // A right click with the wielded item on the face of `under` that `above` lies beyond. The
+    // callback works on a copy, and whatever befell the hand meanwhile stands.
     void place(ObjectRef player, Cell under, Cell above) {
         if (!core.auth.has_privilege(player.get_player_name(), "interact")) return;
         const ItemStack wielded = player.get_wielded_item();
@@ -781,7 +782,7 @@ public:
                 result = item.on_place(wielded, player, PointedThing::node(under, above));
             });
         }
-        if (result) player.set_wielded_item(*result);
+        if (result) put_in_hand(core, player, wielded, *result);
     }
 
     void step(double dtime) {

@@ -136,6 +136,28 @@ TEST(MinimalEngine, MovesNoSlotOntoItselfNorIntoTheCraftResult) {
     }
 }
 
+// What befalls the hand while an item's callback runs stands: here the hand is emptied, as a death
+// would empty it, and the callback's copy of the stack does not come back.
+TEST(MinimalEngine, KeepsWhatBefellTheHandDuringACallback) {
+    const ScratchFolder folder;
+    minimal_engine::Engine engine(folder.path());
+    Core& core = engine.core;
+    builtin::start(core, "game");
+    const auto load = [&core](Core&) {
+        const auto on_place = [](ItemStack stack, ObjectRef player, const PointedThing&) {
+            player.set_wielded_item({});
+            stack.take_item();
+            return NewStack(stack);
+        };
+        core.items.register_craftitem("trick:coin", {.on_place = on_place});
+    };
+    core.modules.load(core, {{.name = "trick", .load = load}});
+    const ObjectRef ann = engine.join("ann");
+    ann.set_wielded_item(core.items.stack("trick:coin 5"));
+    engine.place(ann, {0, -1, 0}, {0, 0, 0});
+    EXPECT_TRUE(ann.get_wielded_item().is_empty()) << ann.get_wielded_item().to_string();
+}
+
 // A module that keeps a record reads it back; a text that is no JSON reads as nothing.
 TEST(MinimalEngine, ReadsTheJsonThatItWrites) {
     const ScratchFolder folder;
