@@ -5,8 +5,14 @@ set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
+# An engine that builds the game along with its own, with a compiler of its own choice, sees the
+# warnings that compiler finds, and is not stopped by them.
+option(TESSELUND_WERROR "Fail the build at any warning" ${PROJECT_IS_TOP_LEVEL})
+if(TESSELUND_WERROR)
+    set(werror -Werror)
+endif()
 # Definitions leave most fields at their defaults on purpose, hence the one warning that is off.
-add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+add_compile_options(-Wall -Wextra -Wpedantic ${werror} -Wno-missing-field-initializers)
 # One seed gives one world on every processor only if multiplications and additions stay apart.
 add_compile_options(-ffp-contract=off)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")

@@ -75,12 +75,19 @@ TEST(Docs, ShowTheExamplesAsTheyAreCompiled) {
                     HasSubstr(*read_file(ROOT / "tests/docs" / example)))
             << example;
     }
-    // The engine that is built both ways holds the lines that the guide shows for its build.
+    // The engine that is built both ways holds the lines that the guide shows for its build and for
+    // a module of its own.
     const std::string page = *read_file(ROOT / "docs/embedding.md"), mark = "```cmake\n";
-    const std::size_t start = page.find(mark) + mark.size(), end = page.find("```", start);
-    ASSERT_NE(end, page.npos);
-    EXPECT_THAT(*read_file(ROOT / "tests/package/engine/CMakeLists.txt"),
-                HasSubstr(page.substr(start, end - start)));
+    const std::string built = *read_file(ROOT / "tests/package/engine/CMakeLists.txt");
+    int blocks = 0;
+    for (std::size_t start = page.find(mark); start != page.npos; start = page.find(mark, start)) {
+        start += mark.size();
+        const std::size_t end = page.find("```", start);
+        ASSERT_NE(end, page.npos);
+        EXPECT_THAT(built, HasSubstr(page.substr(start, end - start)));
+        ++blocks;
+    }
+    EXPECT_EQ(blocks, 2);
 }
 
 // The game of README.md is what a terminal shows for its lines, but for the clock, which runs on

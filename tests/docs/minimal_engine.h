@@ -659,6 +659,8 @@ struct InventorySlot {
     InventoryLocation where;
     std::string list;
     int index = 0;  // From 0.
+
+    bool operator==(const InventorySlot&) const = default;
 };
 
 class Engine {
@@ -694,8 +696,8 @@ public:
                                                         {"craft_result", ItemList(1)}});
         const ObjectRef player = objects.add_player(state, {0, 0, 0});
         players.connected.push_back(player);
-        core.log.action(name, " joins game");
         if (is_new) run_hooks(core.hooks.on_newplayer, "a new-player hook", player);
+        core.log.action(name, " joins game");
         run_hooks(core.hooks.on_joinplayer, "a join hook", player);
         return player;
     }
@@ -709,9 +711,13 @@ public:
 
     // Moves up to `count` items from a slot of the player's own inventory or of a node's into a
     // slot that is empty or holds the same item, as far as the node lets them go. A swap of two
-    // different stacks is left out.
+    // different stacks is left out. A slot is never its own target, and the engine alone fills the
+    // craft grid's result.
     void move(ObjectRef player, const InventorySlot& from, const InventorySlot& to, int count) {
         if (!core.auth.has_privilege(player.get_player_name(), "interact")) return;
+        if (from == to ||
+            (to.where.type == InventoryLocation::Type::player && to.list == "craft_result"))
+            return;
         for (const InventorySlot& end : {from, to}) {
             if (end.where != InventoryLocation::player(player.get_player_name()) &&
                 end.where.type != InventoryLocation::Type::node)
@@ -764,7 +770,8 @@ public:
              InventoryTransfer{from.list, from.index, moved, player});
     }
 
-    // A right click with the wielded item on the face of `under` that `above` lies beyond.
+    // A right click with the wielded item on the face of `under` that `above` lies beyond. The
+    // callback works on a copy, and whatever befell the hand meanwhile stands.
     void place(ObjectRef player, Cell under, Cell above) {
         if (!core.auth.has_privilege(player.get_player_name(), "interact")) return;
         const ItemStack wielded = player.get_wielded_item();
@@ -775,7 +782,7 @@ public:
                 result = item.on_place(wielded, player, PointedThing::node(under, above));
             });
         }
-        if (result) player.set_wielded_item(*result);
+        if (result) put_in_hand(core, player, wielded, *result);
     }
 
     void step(double dtime) {

@@ -18,7 +18,15 @@ TEST(MinimalEngine, PlaysTheWholeGameFromTheGuide) {
     const ScratchFolder folder;
     minimal_engine::Engine engine(folder.path());
     engine.start();
+    // A new player's hooks run before the line of the join, and a join's after it.
+    engine.core.hooks.on_newplayer.add([&](ObjectRef) { engine.core.log.action("new"); });
+    engine.core.hooks.on_joinplayer.add([&](ObjectRef) { engine.core.log.action("joined"); });
     const ObjectRef ann = engine.join("ann");
+    Texts joining;
+    std::ranges::copy_if(engine.log.lines, std::back_inserter(joining), [](const auto& line) {
+        return line == "new" || line == "joined" || line.ends_with(" joins game");
+    });
+    EXPECT_THAT(joining, ElementsAre("new", "ann joins game", "joined"));
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "auth.txt"));
     EXPECT_EQ(ann.get_inventory().get_size("main"), 32);
 
@@ -101,6 +109,53 @@ TEST(MinimalEngine, MovesItemsIntoAChestAsFarAsItsOwnerLetsThem) {
     EXPECT_EQ(engine.join("ann").get_inventory().get_stack("main", 0).to_string(),
               "default:wood 2");
     EXPECT_THAT(engine.log.errors, IsEmpty());
+}
+
+// A move onto the slot itself would give its items and take them again; the craft grid's result
+// is the engine's to fill.
+TEST(MinimalEngine, MovesNoSlotOntoItselfNorIntoTheCraftResult) {
+    const ScratchFolder folder;
+    minimal_engine::Engine engine(folder.path());
+    engine.start();
+    const ObjectRef ann = engine.join("ann");
+    engine.world.set_node({0, -1, 0}, "default:dirt");
+    ann.set_wielded_item(engine.core.items.stack("default:chest"));
+    engine.place(ann, {0, -1, 0}, {0, 0, 0});
+    const InventoryRef own = ann.get_inventory(), chest = engine.world.get_inventory({0, 0, 0});
+    ASSERT_TRUE(own.set_stack("main", 0, engine.core.items.stack("default:wood 10")));
+    ASSERT_TRUE(chest.set_stack("main", 0, engine.core.items.stack("default:wood 10")));
+    const InventorySlot wood = {InventoryLocation::player("ann"), "main", 0},
+                        result = {InventoryLocation::player("ann"), "craft_result", 0},
+                        stored = {InventoryLocation::node({0, 0, 0}), "main", 0};
+    for (const auto& [from, to] : {std::pair(wood, wood), std::pair(stored, stored),
+                                   std::pair(wood, result), std::pair(stored, result)}) {
+        engine.move(ann, from, to, 4);
+        EXPECT_EQ(own.get_stack("main", 0).to_string(), "default:wood 10") << to.list;
+        EXPECT_EQ(chest.get_stack("main", 0).to_string(), "default:wood 10") << to.list;
+        EXPECT_TRUE(own.is_empty("craft_result"));
+    }
+}
+
+// What befalls the hand while an item's callback runs stands: here the hand is emptied, as a death
+// would empty it, and the callback's copy of the stack does not come back.
+TEST(MinimalEngine, KeepsWhatBefellTheHandDuringACallback) {
+    const ScratchFolder folder;
+    minimal_engine::Engine engine(folder.path());
+    Core& core = engine.core;
+    builtin::start(core, "game");
+    const auto load = [&core](Core&) {
+        const auto on_place = [](ItemStack stack, ObjectRef player, const PointedThing&) {
+            player.set_wielded_item({});
+            stack.take_item();
+            return NewStack(stack);
+        };
+        core.items.register_craftitem("trick:coin", {.on_place = on_place});
+    };
+    core.modules.load(core, {{.name = "trick", .load = load}});
+    const ObjectRef ann = engine.join("ann");
+    ann.set_wielded_item(core.items.stack("trick:coin 5"));
+    engine.place(ann, {0, -1, 0}, {0, 0, 0});
+    EXPECT_TRUE(ann.get_wielded_item().is_empty()) << ann.get_wielded_item().to_string();
 }
 
 // A module that keeps a record reads it back; a text that is no JSON reads as nothing.

@@ -17,6 +17,10 @@ static_assert(OTHER_ENGINE_BUILTIN && OTHER_ENGINE_HOST);
 #error "The package holds the game's own engine."
 #endif
 
+namespace other_engine::mailbox {
+tesselund::Module module();
+}
+
 // The arguments are the folder where the data files should be found, and the world's folder.
 int main(int count, char** arguments) {
     using namespace tesselund;
@@ -28,7 +32,13 @@ int main(int count, char** arguments) {
         return 1;
     }
     minimal_engine::Engine engine(arguments[2]);
-    engine.start();
+    // The game's start, with a module of the engine's own among the game's.
+    Core& core = engine.core;
+    builtin::start(core, "game");
+    std::vector<Module> modules = game_default::all_modules();
+    modules.push_back(other_engine::mailbox::module());
+    core.modules.load(core, game_default::select_modules({}, std::move(modules)));
+    builtin::start(engine.worker, "async");
     const ObjectRef ann = engine.join("ann");
     engine.world.set_node({0, -1, 0}, "default:dirt");
     ann.set_wielded_item(engine.core.items.stack("default:chest"));
@@ -36,5 +46,6 @@ int main(int count, char** arguments) {
     engine.step(0.05);
     for (const std::string& error : engine.log.errors) std::cerr << error << "\n";
     const bool is_placed = engine.world.get_node({0, 0, 0}).name() == "default:chest";
-    return is_placed && engine.log.errors.empty() ? 0 : 1;
+    return is_placed && core.items.find_node("mailbox:mailbox") && engine.log.errors.empty() ? 0
+                                                                                             : 1;
 }
