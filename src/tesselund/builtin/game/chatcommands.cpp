@@ -12,7 +12,7 @@ void log_command(Core& core, std::string_view caller, const CommandCall& call) {
     if (call.command->logs_itself) return;
     const std::string param = call.shown_param();
     core.log.action(caller, " runs /", call.name, param.empty() ? "" : " ", param,
-                    call.holds_secret() ? " (a secret is not shown)" : "");
+                    param != call.param ? " (a secret is not shown)" : "");
 }
 
 // The parameter is never logged here: it may be a password. The caller is not told the error,
@@ -66,7 +66,7 @@ const ChatCommands& chatcommands(const Core& core) {
 }
 
 bool CommandCall::holds_secret() const {
-    return command->without_secret && command->without_secret(param) != param;
+    return shown_param() != param;
 }
 
 std::string CommandCall::shown_param() const {
